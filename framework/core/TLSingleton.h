@@ -1,0 +1,21 @@
+#pragma once
+
+// A lazily created, never destroyed instance of T, reached through T::SP().
+// T derives from TLSingleton<T> and has a parameterless constructor.
+template <class T> class TLSingleton {
+public:
+    static T& SP() {
+        // Never destroyed: services stay usable from other services' teardown at exit.
+        static T* const instance = SingleNested::Create();
+        return *instance;
+    }
+
+protected:
+    TLSingleton() = default;
+    ~TLSingleton() = default;
+
+private:
+    struct SingleNested {
+        static T* Create() { return new T(); }
+    };
+};
