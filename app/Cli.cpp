@@ -1,11 +1,45 @@
 #include "app/Cli.h"
 
-#include <cstdio>
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+#include "app/WindowRunner.h"
+
+#include <iostream>
 
 namespace app {
 
-int RunCli(int, char**) {
-    std::fprintf(stderr, "usage: escape <play|run|bench|save|sdkcfg> [options]\n");
+namespace {
+
+constexpr const char* kUsage =
+    "usage: escape <verb> [options]\n"
+    "  play                      open the game in a window\n"
+    "  run [--frames N] [--script FILE]\n"
+    "                            run headless and print the trace, one JSON object a line\n"
+    "  bench [benchmark flags]   run the performance scenarios\n"
+    "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME\n";
+
+} // namespace
+
+int RunCli(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::cerr << "escape: " << error << '\n' << kUsage;
+        return 2;
+    }
+    if (options.verb == "run") {
+        if (!options.positional.empty()) {
+            std::cerr << "escape run: unexpected argument '" << options.positional.front() << "'\n" << kUsage;
+            return 2;
+        }
+        return RunHeadless(options);
+    }
+    if (options.verb == "play") return RunWindow(options);
+    if (options.verb == "help" || options.verb == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    std::cerr << "escape: unknown verb '" << options.verb << "'\n" << kUsage;
     return 2;
 }
 

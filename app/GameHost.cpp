@@ -1,0 +1,106 @@
+#include "app/GameHost.h"
+
+#include "app/AppTypes.h"
+
+#include "framework/FrameworkTypes.h"
+#include "framework/core/TLDirector.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/resources/AssetLoader.h"
+#include "engine/resources/Resources.h"
+
+#include <nlohmann/json.hpp>
+
+#ifndef LOCKROOM_DEFAULT_CONTENT
+#define LOCKROOM_DEFAULT_CONTENT "content"
+#endif
+
+namespace app {
+
+GameHost::GameHost(const Options& options) : options_(options) {
+    engine::Time::Reset();
+    engine::Input::Reset();
+    engine::Application::ResetQuit();
+    engine::Resources::SetRoot(options.content.empty() ? LOCKROOM_DEFAULT_CONTENT : options.content);
+    if (!options.dataDir.empty()) engine::Platform::SetPersistentDataPath(options.dataDir);
+    engine::PlayerPrefs::Reload();
+    if (!options.lang.empty()) engine::Platform::SetSystemLanguageCode(options.lang);
+    if (options.seed) engine::Random::Seed(*options.seed);
+    engine::Screen::SetSize(options.screenWidth, options.screenHeight);
+    engine::RegisterEngineTypes();
+    RegisterFrameworkTypes();
+    RegisterAppTypes();
+    world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
+}
+
+GameHost::~GameHost() {
+    Quit();
+    TLDirector::Shutdown();
+    world_.reset();
+}
+
+bool GameHost::ReadProjectSettings(std::string& error) {
+    const auto file = engine::Resources::Root() / ProjectSettingsFile;
+    std::string text;
+    if (!engine::AtomicFile::Read(file, text)) {
+        error = "cannot read " + file.string() + " (is --content the game's content folder?)";
+        return false;
+    }
+    const auto settings = nlohmann::json::parse(text, nullptr, false);
+    if (!settings.is_object() || !settings.contains("scenes") || !settings["scenes"].is_array() ||
+        settings["scenes"].empty()) {
+        error = file.string() + ": expected an object with a non-empty \"scenes\" array";
+        return false;
+    }
+    for (const auto& scene : settings["scenes"]) {
+        if (!scene.is_string()) {
+            error = file.string() + ": \"scenes\" holds a non-string " + scene.dump();
+            return false;
+        }
+        scenes_.push_back(scene.get<std::string>());
+    }
+    if (auto id = settings.find("packageIdentifier"); id != settings.end() && id->is_string())
+        engine::Platform::SetPackageIdentifier(id->get<std::string>());
+    return true;
+}
+
+bool GameHost::Boot(std::string& error, bool& badFlag) {
+    badFlag = false;
+    if (!ReadProjectSettings(error)) return false;
+    if (!options_.scene.empty() && !engine::AssetLoader::SceneExists(options_.scene)) {
+        error = "--scene " + options_.scene + ": no such scene in " + engine::Resources::Root().string() + "/Scenes";
+        badFlag = true;
+        return false;
+    }
+    if (engine::Trace::Enabled()) engine::Trace::Emit("boot", {{"content", engine::Resources::Root().string()}});
+    try {
+        TLDirector::Initialize();
+    } catch (const TLBootError& e) {
+        engine::Log::Error(e.what());
+        error = e.what();
+        return false;
+    }
+    world_->LoadScene(options_.scene.empty() ? scenes_.front() : options_.scene);
+    return true;
+}
+
+void GameHost::Frame(float seconds) { world_->Frame(seconds); }
+
+void GameHost::Quit() {
+    if (quitSent_ || !world_) return;
+    quitSent_ = true;
+    world_->SendApplicationQuit();
+}
+
+} // namespace app

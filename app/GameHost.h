@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/Options.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// The game as a process runs it: the content folder, the platform settings, the world and
+// the director's boot. Headless runs and the window both drive it frame by frame.
+class GameHost {
+public:
+    static constexpr const char* ProjectSettingsFile = "ProjectSettings.json";
+
+    explicit GameHost(const Options& options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Reads the project settings, boots the director and asks for the first scene.
+    // False with `error` set when the game cannot start; `badFlag` tells a bad option apart.
+    bool Boot(std::string& error, bool& badFlag);
+    void Frame(float seconds);
+    // The application's quit notification, once, before the world ends.
+    void Quit();
+
+    engine::World& World() { return *world_; }
+    const std::vector<std::string>& Scenes() const { return scenes_; }
+
+private:
+    bool ReadProjectSettings(std::string& error);
+
+    Options options_;
+    std::unique_ptr<engine::World> world_;
+    std::vector<std::string> scenes_;
+    bool quitSent_ = false;
+};
+
+} // namespace app

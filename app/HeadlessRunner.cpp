@@ -1,0 +1,72 @@
+#include "app/HeadlessRunner.h"
+
+#include "app/GameHost.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace app {
+
+namespace {
+
+// Warnings and errors also reach a person watching the terminal; the trace has them all.
+int AddConsoleSink() {
+    return engine::Log::AddSink([](engine::LogLevel level, std::string_view line) {
+        if (level != engine::LogLevel::Info)
+            std::cerr << engine::Log::LevelName(level) << ": " << line << '\n';
+    });
+}
+
+} // namespace
+
+int RunHeadless(const Options& options) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Application::SetHeadless(true);
+
+    Script script;
+    if (!options.script.empty()) {
+        std::string error;
+        if (!script.Load(options.script, error)) {
+            std::cerr << "error: " << error << '\n';
+            return 2;
+        }
+    }
+
+    const int printer = engine::Trace::AddListener([](const nlohmann::json& entry) {
+        std::cout << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    });
+    const int console = AddConsoleSink();
+    int exitCode = 0;
+    {
+        GameHost host(options);
+        std::string error;
+        bool badFlag = false;
+        if (!host.Boot(error, badFlag)) {
+            std::cerr << "error: " << error << '\n';
+            exitCode = badFlag ? 2 : 1;
+        } else {
+            ScriptRunner runner(host);
+            std::string failure;
+            if (!runner.Run(script, failure)) {
+                std::cerr << failure << '\n';
+                exitCode = 1;
+            }
+            const int tail = options.frames.value_or(options.script.empty() ? 1 : 0);
+            if (exitCode == 0) runner.RunFrames(tail);
+        }
+    }
+    std::cout.flush();
+    engine::Log::RemoveSink(console);
+    engine::Trace::RemoveListener(printer);
+    return exitCode;
+}
+
+} // namespace app

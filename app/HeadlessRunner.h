@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace app {
+
+// `escape run`: boots without a window or sound device, plays the script (if any) at a
+// fixed step, and prints the trace on standard output, one JSON object a line.
+// Exit codes: 0 every expectation held, 1 one failed (or the game could not boot),
+// 2 a bad script or bad flags.
+int RunHeadless(const Options& options);
+
+} // namespace app

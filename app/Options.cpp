@@ -1,0 +1,80 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseScreen(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= 16384 && height <= 16384;
+}
+
+} // namespace
+
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+    if (argc < 2) {
+        error = "no verb given";
+        return false;
+    }
+    options.verb = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--", 0) != 0) {
+            options.positional.push_back(arg);
+            continue;
+        }
+        if (i + 1 >= argc) {
+            error = "option " + arg + " needs a value";
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--content") {
+            options.content = value;
+        } else if (arg == "--data-dir") {
+            options.dataDir = value;
+        } else if (arg == "--lang") {
+            options.lang = value;
+        } else if (arg == "--scene") {
+            options.scene = value;
+        } else if (arg == "--script") {
+            options.script = value;
+        } else if (arg == "--screen") {
+            if (!ParseScreen(value, options.screenWidth, options.screenHeight)) {
+                error = "--screen expects WIDTHxHEIGHT in pixels, got '" + value + "'";
+                return false;
+            }
+            options.screenGiven = true;
+        } else if (arg == "--seed") {
+            std::uint32_t seed = 0;
+            if (!ParseNumber(value, seed)) {
+                error = "--seed expects a non-negative integer, got '" + value + "'";
+                return false;
+            }
+            options.seed = seed;
+        } else if (arg == "--frames") {
+            int frames = 0;
+            if (!ParseNumber(value, frames) || frames < 0) {
+                error = "--frames expects a non-negative integer, got '" + value + "'";
+                return false;
+            }
+            options.frames = frames;
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The executable's verb and options. Options common to every verb come first.
+struct Options {
+    std::string verb;
+    std::string content;      // --content DIR
+    std::string dataDir;      // --data-dir DIR
+    std::string lang;         // --lang CODE
+    int screenWidth = 720;    // --screen WxH
+    int screenHeight = 1280;
+    bool screenGiven = false;
+    std::optional<std::uint32_t> seed; // --seed N
+    std::string scene;        // --scene NAME
+    // run
+    std::optional<int> frames; // --frames N
+    std::string script;        // --script FILE
+    // verbs that take further words (save decode FILE, ...)
+    std::vector<std::string> positional;
+};
+
+// Parses argv; false with `error` set for an unknown option or a bad value.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+
+} // namespace app

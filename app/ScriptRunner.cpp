@@ -1,0 +1,39 @@
+#include "app/ScriptRunner.h"
+
+#include "app/GameHost.h"
+#include "app/ScriptCommands.h"
+
+#include "engine/core/Trace.h"
+
+namespace app {
+
+ScriptRunner::ScriptRunner(GameHost& host) : host_(host) {
+    listener_ = engine::Trace::AddListener([this](const nlohmann::json& entry) { recent_.push_back(entry); });
+}
+
+ScriptRunner::~ScriptRunner() { engine::Trace::RemoveListener(listener_); }
+
+void ScriptRunner::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) host_.Frame(FixedStep);
+}
+
+void ScriptRunner::EndExpectation(const ScriptCommand& command, bool held, const std::string& seen) {
+    nlohmann::json fields = {{"line", command.line}, {"command", command.text}, {"ok", held}};
+    if (!held) fields["seen"] = seen;
+    recent_.clear();
+    engine::Trace::Emit("expect", std::move(fields));
+    recent_.clear();
+}
+
+bool ScriptRunner::Run(const Script& script, std::string& failure) {
+    for (const ScriptCommand& command : script.Commands()) {
+        std::string problem;
+        if (!ScriptCommands::Execute(command, *this, problem)) {
+            failure = script.Name() + ":" + std::to_string(command.line) + ": `" + command.text + "` " + problem;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Script.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+class GameHost;
+
+// Plays an input script against a booted game: input commands feed the next frames,
+// `frames N` advances, and expectations check the trace since the previous expectation.
+class ScriptRunner {
+public:
+    static constexpr float FixedStep = 1.0f / 60.0f;
+
+    explicit ScriptRunner(GameHost& host);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Runs every command; false at the first expectation that did not hold, with
+    // `failure` saying which line, what was expected and what was seen.
+    bool Run(const Script& script, std::string& failure);
+
+    // Used by the commands.
+    GameHost& Host() { return host_; }
+    void RunFrames(int count);
+    // Trace entries since the previous expectation.
+    const std::vector<nlohmann::json>& Recent() const { return recent_; }
+    // Records an expectation's outcome in the trace and starts a new window.
+    void EndExpectation(const ScriptCommand& command, bool held, const std::string& seen);
+
+private:
+    GameHost& host_;
+    std::vector<nlohmann::json> recent_;
+    int listener_ = 0;
+};
+
+} // namespace app

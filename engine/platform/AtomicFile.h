@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole-file writes that never leave a half-written file: the bytes go to a temporary file
+// beside the target, are flushed to disk, and the temporary is renamed over the target.
+class AtomicFile {
+public:
+    // False (with `error` filled) when any step fails; the old file is then untouched.
+    static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+    // The whole file, or false when it cannot be read.
+    static bool Read(const std::filesystem::path& path, std::string& bytes);
+};
+
+} // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/resources/Resources.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/resources/AssetLoader.h"
+
+namespace engine {
+
+namespace {
+
+struct Cache {
+    std::filesystem::path root = "content";
+    std::map<std::string, std::unique_ptr<Object>, std::less<>> assets;
+    std::map<std::string, std::string, std::less<>> failedAssets; // logged once
+    std::map<std::string, nlohmann::json, std::less<>> json;
+};
+
+Cache& State() {
+    static Cache cache;
+    return cache;
+}
+
+bool IsSafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string_view step = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        if (step == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+void Resources::SetRoot(std::filesystem::path root) {
+    ClearCache();
+    State().root = std::move(root);
+}
+
+const std::filesystem::path& Resources::Root() { return State().root; }
+
+std::filesystem::path Resources::Locate(std::string_view path, std::initializer_list<const char*> extensions) {
+    if (!IsSafeRelative(path)) return {};
+    const std::filesystem::path base = State().root / std::filesystem::path(std::string(path));
+    std::error_code ec;
+    for (const char* ext : extensions) {
+        std::filesystem::path candidate = base;
+        candidate += ext;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+bool Resources::Exists(std::string_view path) { return !Locate(path, {".json", ".txt", ".bytes", ""}).empty(); }
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    const auto file = Locate(path, {".json", ".txt", ".bytes", ""});
+    std::string text;
+    if (file.empty() || !AtomicFile::Read(file, text)) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> Resources::LoadBytes(std::string_view path) {
+    const auto file = Locate(path, {".bytes", ".txt", ".json", ""});
+    std::string bytes;
+    if (file.empty() || !AtomicFile::Read(file, bytes)) return std::nullopt;
+    return bytes;
+}
+
+const nlohmann::json* Resources::LoadJson(std::string_view path, std::string& error) {
+    auto& cache = State().json;
+    if (auto it = cache.find(path); it != cache.end()) return &it->second;
+    const auto file = Locate(path, {".json"});
+    std::string text;
+    if (file.empty() || !AtomicFile::Read(file, text)) {
+        error = "no resource '" + std::string(path) + "' in " + State().root.string();
+        return nullptr;
+    }
+    try {
+        auto [it, inserted] = cache.emplace(std::string(path), nlohmann::json::parse(text));
+        return &it->second;
+    } catch (const nlohmann::json::parse_error& e) {
+        error = file.string() + ": not valid JSON (" + e.what() + ")";
+        return nullptr;
+    }
+}
+
+Object* Resources::LoadAsset(std::string_view path) {
+    auto& state = State();
+    if (auto it = state.assets.find(path); it != state.assets.end()) return it->second.get();
+    if (state.failedAssets.contains(path)) return nullptr;
+    if (Locate(path, {".json"}).empty()) return nullptr; // missing optional assets are silent
+    std::string error;
+    std::unique_ptr<Object> asset = AssetLoader::LoadSettings(path, error);
+    if (!asset) {
+        Log::Error(error);
+        state.failedAssets.emplace(std::string(path), error);
+        return nullptr;
+    }
+    Object* raw = asset.get();
+    state.assets.emplace(std::string(path), std::move(asset));
+    return raw;
+}
+
+void Resources::ClearCache() {
+    State().assets.clear();
+    State().failedAssets.clear();
+    State().json.clear();
+}
+
+void Resources::Provide(std::string path, std::unique_ptr<Object> asset) {
+    State().assets.insert_or_assign(std::move(path), std::move(asset));
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The content folder, read by resource path: a path without its extension, '/' separated,
+// relative to the folder ("Configs/LevelCfg", "Scenes/Welcome"). Loaded assets are kept
+// until the run ends, as the game never unloads them.
+class Resources {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    // The file a resource path names, trying the usual extensions; empty when none exists.
+    // Paths that climb out of the content folder name nothing.
+    static std::filesystem::path Locate(std::string_view path, std::initializer_list<const char*> extensions);
+    static bool Exists(std::string_view path);
+
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::optional<std::string> LoadBytes(std::string_view path);
+
+    // A settings asset by resource path, or null when the file is missing, is not one, or
+    // its type is not T. Errors in the file are logged once, naming the file and the place.
+    template <class T> static T* Load(std::string_view path) { return dynamic_cast<T*>(LoadAsset(path)); }
+    static Object* LoadAsset(std::string_view path);
+
+    // A parsed JSON resource (scenes, templates), cached; null with `error` set when it fails.
+    static const nlohmann::json* LoadJson(std::string_view path, std::string& error);
+
+    // Forgets every loaded asset (tests, a new run).
+    static void ClearCache();
+    // Puts an asset in the cache under a path, as if loaded from a file (tests, built-ins).
+    static void Provide(std::string path, std::unique_ptr<Object> asset);
+};
+
+} // namespace engine

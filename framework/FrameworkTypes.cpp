@@ -1,0 +1,11 @@
+#include "framework/FrameworkTypes.h"
+
+#include "framework/core/TLDirectorGo.h"
+#include "framework/core/TLEngineConfig.h"
+
+#include "engine/resources/TypeBuilder.h"
+
+void RegisterFrameworkTypes() {
+    TLEngineConfig::Register();
+    engine::TypeBuilder<TLDirectorGo>("TLDirectorGo");
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// A table loaded once from a JSON text resource.
+class IConfigManager {
+public:
+    virtual ~IConfigManager() = default;
+    // No value means no resource exists at the table's path.
+    virtual bool Init(std::optional<std::string_view> text) = 0;
+};

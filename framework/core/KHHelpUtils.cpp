@@ -1,0 +1,21 @@
+#include "framework/core/KHHelpUtils.h"
+
+std::string KHHelpUtils::SystemLanguage() {
+    return LanguageCode(engine::Platform::GetSystemLanguage());
+}
+
+std::string KHHelpUtils::LanguageCode(engine::SystemLanguage language) {
+    switch (language) {
+    case engine::SystemLanguage::Chinese:
+    case engine::SystemLanguage::ChineseSimplified:
+        return "zh-cn";
+    case engine::SystemLanguage::ChineseTraditional:
+        return "zh-hk";
+    case engine::SystemLanguage::Japanese:
+        return "jp";
+    case engine::SystemLanguage::Korean:
+        return "ko";
+    default:
+        return "en";
+    }
+}

@@ -1,0 +1,19 @@
+#include "framework/core/TLEventEntry.h"
+
+#include <utility>
+
+void TLEventEntry::Init(std::string Tag, const void* Target, TLEventHandler Handler) {
+    tag = std::move(Tag);
+    target = Target;
+    func = std::move(Handler);
+    isDirty = false;
+}
+
+void TLEventEntry::Execute(TLEventArgs args) const {
+    if (func) func(tag, args);
+}
+
+void TLEventEntry::Destory() {
+    func = nullptr;
+    isDirty = false;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/core/TLEventEntry.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The event bus: named events with positional arguments, delivered at once to every listener of
+// the tag, newest first. One listener per (owner, tag). Removals wait for the next Update(), so
+// listeners may remove registrations, their own included, in the middle of a dispatch.
+class TLEventManager {
+public:
+    // Not owning: the director owns the instance and sets this at boot.
+    static inline TLEventManager* SP = nullptr;
+
+    TLEventManager() = default;
+    TLEventManager(const TLEventManager&) = delete;
+    TLEventManager& operator=(const TLEventManager&) = delete;
+
+    // A second registration for the same owner and tag keeps the first handler.
+    void AddEvent(std::string_view tag, TLEventHandler handler, const void* target);
+    void RemoveEvent(std::string_view tag, const void* target);
+    void RemoveAllEvent(const void* target);
+    void ExecuteEvent(std::string_view tag, TLEventArgs args = {});
+    // The removal pass, once per frame before the scheduler's tick.
+    void Update();
+
+    // Registrations for the tag, those waiting for removal included.
+    std::size_t ListenerCount(std::string_view tag) const;
+    bool HasTarget(const void* target) const;
+
+private:
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view tag) const noexcept {
+            return std::hash<std::string_view>{}(tag);
+        }
+    };
+    using OwnerList = std::vector<std::unique_ptr<TLEventEntry>>;
+    using TagList = std::vector<TLEventEntry*>;
+
+    TLEventEntry* findOwnerEntry(const OwnerList& list, std::string_view tag) const;
+    void markForRemoval(TLEventEntry& entry);
+    void cancelRemoval(TLEventEntry& entry);
+    void removeEntry(TLEventEntry& entry);
+    void traceRaise(std::string_view tag, TLEventArgs args) const;
+
+    // Owners' lists own the entries; tag lists and the removal list point into them.
+    std::unordered_map<const void*, OwnerList> m_targetMaps;
+    // Tag lists are never erased, so a dispatch can hold one across listeners' calls.
+    std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> m_tagMaps;
+    std::vector<TLEventEntry*> m_removeList;
+    bool m_isRemoveDirty = false;
+};

@@ -1,0 +1,141 @@
+#include "framework/core/TLUtility.h"
+
+#include "engine/platform/Platform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <numbers>
+#include <random>
+
+namespace {
+
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+float Dot(engine::Vec2 a, engine::Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Length(engine::Vec2 v) {
+    return std::sqrt(Dot(v, v));
+}
+
+// Unsigned angle in degrees between two vectors.
+float AngleBetween(engine::Vec2 a, engine::Vec2 b) {
+    const float lengths = Length(a) * Length(b);
+    if (lengths <= 1e-15f) return 0.0f;
+    return std::acos(std::clamp(Dot(a, b) / lengths, -1.0f, 1.0f)) * kRadToDeg;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+int ChannelByte(float channel) {
+    return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+// Seconds the local clock is ahead of UTC at `now`.
+std::int64_t LocalOffsetSeconds(std::time_t now) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<std::int64_t>(timegm(&local)) - static_cast<std::int64_t>(now);
+}
+
+} // namespace
+
+bool TLUtility::IsChinese() {
+    const auto language = engine::Platform::GetSystemLanguage();
+    return language == engine::SystemLanguage::Chinese ||
+           language == engine::SystemLanguage::ChineseSimplified;
+}
+
+void TLUtility::RotateSelf(float radians, engine::Vec2& v) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    v = {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+engine::Vec2 TLUtility::RotatePos(float radians, engine::Vec2 org, engine::Vec2 rotate) {
+    engine::Vec2 offset = org - rotate;
+    RotateSelf(radians, offset);
+    return rotate + offset;
+}
+
+bool TLUtility::EqualColor32(engine::Color32 a, engine::Color32 b) {
+    return a == b;
+}
+
+bool TLUtility::isFileExists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+std::int64_t TLUtility::GetTimeStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const double utcSeconds = std::chrono::duration<double>(now.time_since_epoch()).count();
+    return std::llround(utcSeconds) + LocalOffsetSeconds(std::chrono::system_clock::to_time_t(now));
+}
+
+std::int32_t TLUtility::GetRandomSeed() {
+    std::random_device source;
+    return std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(source()));
+}
+
+float TLUtility::Angle(engine::Vec2 cen, engine::Vec2 first, engine::Vec2 second) {
+    return AngleBetween(first - cen, second - cen);
+}
+
+engine::Vec2 TLUtility::GetProjectivePoint(engine::Vec2 pLine, float k, engine::Vec2 pOut) {
+    const engine::Vec2 direction{1.0f, k};
+    const float along = Dot(pOut - pLine, direction) / Dot(direction, direction);
+    return pLine + direction * along;
+}
+
+float TLUtility::GetTargetAngle(engine::Vec2 curPos, engine::Vec2 targetPos) {
+    const float angle = AngleBetween({0.0f, 1.0f}, targetPos - curPos);
+    return curPos.x < targetPos.x ? -angle : angle;
+}
+
+std::string TLUtility::ColorToHex(engine::Color color) {
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", ChannelByte(color.r), ChannelByte(color.g),
+                       ChannelByte(color.b), ChannelByte(color.a));
+}
+
+std::optional<engine::Color> TLUtility::HexToColor(std::string_view hex) {
+    if (hex.size() != 8) return std::nullopt;
+    float channels[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const int high = HexDigit(hex[2 * i]), low = HexDigit(hex[2 * i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    return engine::Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string TLUtility::TimeToString(std::int64_t seconds, bool isHour) {
+    seconds = std::max<std::int64_t>(seconds, 0);
+    if (isHour) return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+std::int32_t TLUtility::Abs(std::int32_t num) {
+    if (num == std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::max();
+    return num < 0 ? -num : num;
+}
+
+float TLUtility::Abs(float num) {
+    return std::fabs(num);
+}
+
+std::size_t TLUtility::RandomIndex(std::size_t count) {
+    const auto limit =
+        static_cast<std::int32_t>(std::min<std::size_t>(count, std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::size_t>(engine::Random::Range(0, limit));
+}

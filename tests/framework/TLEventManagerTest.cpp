@@ -1,0 +1,201 @@
+#include "framework/core/TLEventManager.h"
+
+#include "engine/core/Trace.h"
+#include "framework/support/ScopedServices.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class TLEventManagerTest : public ::testing::Test {
+protected:
+    // A listener that logs its name, then runs `then` (re-entrant actions on the bus).
+    TLEventHandler Listener(std::string name, std::function<void()> then = {}) {
+        return [this, name = std::move(name), then = std::move(then)](const std::string&, TLEventArgs) {
+            log.push_back(name);
+            if (then) then();
+        };
+    }
+
+    Log Raise(std::string_view tag = "Tap") {
+        log.clear();
+        bus->ExecuteEvent(tag);
+        return log;
+    }
+
+    ScopedEventManager bus;
+    Log log;
+    int a = 0, b = 0, c = 0, d = 0; // owners
+};
+
+TEST_F(TLEventManagerTest, NewestListenerIsCalledFirst) {
+    bus->AddEvent("Tap", Listener("A"), &a);
+    bus->AddEvent("Tap", Listener("B"), &b);
+    bus->AddEvent("Tap", Listener("C"), &c);
+    EXPECT_EQ(Raise(), (Log{"C", "B", "A"}));
+}
+
+TEST_F(TLEventManagerTest, RemovalMovesTheLastListenerIntoTheGap) {
+    bus->AddEvent("Tap", Listener("A"), &a);
+    bus->AddEvent("Tap", Listener("B"), &b);
+    bus->AddEvent("Tap", Listener("C"), &c);
+    bus->AddEvent("Tap", Listener("D"), &d);
+    bus->RemoveEvent("Tap", &b);
+    EXPECT_EQ(Raise(), (Log{"D", "C", "A"}));
+    bus->Update();
+    EXPECT_EQ(Raise(), (Log{"C", "D", "A"}));
+    EXPECT_EQ(bus->ListenerCount("Tap"), 3u);
+    EXPECT_FALSE(bus->HasTarget(&b));
+}
+
+TEST_F(TLEventManagerTest, ListenerReceivesTheRaisedTagAndArguments) {
+    std::string seenTag;
+    std::vector<engine::Variant> seenArgs;
+    bus->AddEvent(
+        "PickUpItem",
+        [&](const std::string& tag, TLEventArgs args) {
+            seenTag = tag;
+            seenArgs.assign(args.begin(), args.end());
+        },
+        &a);
+    const std::array<engine::Variant, 2> args{std::int32_t{7}, "key"};
+    bus->ExecuteEvent("PickUpItem", args);
+    EXPECT_EQ(seenTag, "PickUpItem");
+    EXPECT_EQ(seenArgs, (std::vector<engine::Variant>{std::int32_t{7}, "key"}));
+    bus->ExecuteEvent("PickUpItem");
+    EXPECT_TRUE(seenArgs.empty());
+}
+
+TEST_F(TLEventManagerTest, TagsAreCaseSensitiveAndUnknownTagsAreIgnored) {
+    bus->AddEvent("Tap", Listener("A"), &a);
+    EXPECT_TRUE(Raise("tap").empty());
+    EXPECT_TRUE(Raise("Nobody").empty());
+    EXPECT_EQ(Raise("Tap"), (Log{"A"}));
+}
+
+TEST_F(TLEventManagerTest, OneOwnerMayListenToSeveralTags) {
+    bus->AddEvent("Tap", Listener("tap"), &a);
+    bus->AddEvent("Drop", Listener("drop"), &a);
+    EXPECT_EQ(Raise("Tap"), (Log{"tap"}));
+    EXPECT_EQ(Raise("Drop"), (Log{"drop"}));
+}
+
+TEST_F(TLEventManagerTest, SecondRegistrationForOwnerAndTagKeepsTheFirstHandler) {
+    bus->AddEvent("Tap", Listener("first"), &a);
+    bus->AddEvent("Tap", Listener("second"), &a);
+    EXPECT_EQ(Raise(), (Log{"first"}));
+    EXPECT_EQ(bus->ListenerCount("Tap"), 1u);
+}
+
+TEST_F(TLEventManagerTest, RemoveThenAddBeforeTheRemovalPassKeepsTheFirstHandler) {
+    bus->AddEvent("Tap", Listener("first"), &a);
+    bus->RemoveEvent("Tap", &a);
+    bus->AddEvent("Tap", Listener("second"), &a);
+    bus->Update();
+    EXPECT_EQ(Raise(), (Log{"first"}));
+    EXPECT_TRUE(bus->HasTarget(&a));
+}
+
+TEST_F(TLEventManagerTest, RemovedListenerIsNotCalledAndLeavesAtTheRemovalPass) {
+    bus->AddEvent("Tap", Listener("A"), &a);
+    bus->RemoveEvent("Tap", &a);
+    EXPECT_TRUE(Raise().empty());
+    EXPECT_EQ(bus->ListenerCount("Tap"), 1u);
+    bus->Update();
+    EXPECT_EQ(bus->ListenerCount("Tap"), 0u);
+    EXPECT_FALSE(bus->HasTarget(&a));
+    bus->AddEvent("Tap", Listener("again"), &a);
+    EXPECT_EQ(Raise(), (Log{"again"}));
+}
+
+TEST_F(TLEventManagerTest, RemoveAllEventDropsEveryRegistrationOfTheOwner) {
+    bus->AddEvent("Tap", Listener("A.tap"), &a);
+    bus->AddEvent("Drop", Listener("A.drop"), &a);
+    bus->AddEvent("Tap", Listener("B"), &b);
+    bus->RemoveAllEvent(&a);
+    bus->RemoveAllEvent(&c); // no registrations: nothing happens
+    bus->Update();
+    EXPECT_EQ(Raise("Tap"), (Log{"B"}));
+    EXPECT_TRUE(Raise("Drop").empty());
+    EXPECT_FALSE(bus->HasTarget(&a));
+    EXPECT_TRUE(bus->HasTarget(&b));
+}
+
+TEST_F(TLEventManagerTest, NonexistentRemovalsAreIgnored) {
+    bus->AddEvent("Tap", Listener("A"), &a);
+    bus->RemoveEvent("Drop", &a);
+    bus->RemoveEvent("Tap", &b);
+    bus->Update();
+    EXPECT_EQ(Raise(), (Log{"A"}));
+}
+
+TEST_F(TLEventManagerTest, ListenerRemovingItselfDuringDispatchIsNotCalledAgain) {
+    bus->AddEvent("Tap", Listener("A"), &a);
+    bus->AddEvent("Tap", Listener("B", [&] { bus->RemoveEvent("Tap", &b); }), &b);
+    EXPECT_EQ(Raise(), (Log{"B", "A"}));
+    EXPECT_EQ(bus->ListenerCount("Tap"), 2u);
+    EXPECT_EQ(Raise(), (Log{"A"}));
+    bus->Update();
+    EXPECT_EQ(bus->ListenerCount("Tap"), 1u);
+}
+
+TEST_F(TLEventManagerTest, ListenerRemovingAnotherNotYetCalledPreventsTheCall) {
+    bus->AddEvent("Tap", Listener("A"), &a);
+    bus->AddEvent("Tap", Listener("B"), &b);
+    bus->AddEvent("Tap", Listener("C", [&] { bus->RemoveAllEvent(&a); }), &c);
+    EXPECT_EQ(Raise(), (Log{"C", "B"}));
+}
+
+TEST_F(TLEventManagerTest, ListenerAddedDuringDispatchIsFirstCalledByTheNextRaise) {
+    bool added = false;
+    bus->AddEvent("Tap",
+                  Listener("A",
+                           [&] {
+                               if (added) return;
+                               added = true;
+                               bus->AddEvent("Tap", Listener("B"), &b);
+                               bus->AddEvent("Other", Listener("other"), &b);
+                           }),
+                  &a);
+    EXPECT_EQ(Raise(), (Log{"A"}));
+    EXPECT_EQ(Raise(), (Log{"B", "A"}));
+    EXPECT_EQ(Raise("Other"), (Log{"other"}));
+}
+
+TEST_F(TLEventManagerTest, NestedRaisesRunToCompletionBeforeTheOuterWalkContinues) {
+    int depth = 0;
+    bus->AddEvent("Tap", Listener("A"), &a);
+    bus->AddEvent("Tap",
+                  Listener("B",
+                           [&] {
+                               if (depth++ == 0) bus->ExecuteEvent("Tap");
+                           }),
+                  &b);
+    bus->AddEvent("Tap", Listener("C", [&] { bus->ExecuteEvent("Inner"); }), &c);
+    bus->AddEvent("Inner", Listener("inner"), &d);
+    EXPECT_EQ(Raise(), (Log{"C", "inner", "B", "C", "inner", "B", "A", "A"}));
+}
+
+TEST_F(TLEventManagerTest, RaisesAreTracedWithTheirArguments) {
+    std::vector<nlohmann::json> entries;
+    const int token = engine::Trace::AddListener([&](const nlohmann::json& e) { entries.push_back(e); });
+    const std::array<engine::Variant, 2> args{std::int32_t{3}, "s1"};
+    bus->ExecuteEvent("LevelWin", args);
+    bus->ExecuteEvent("Nobody");
+    engine::Trace::RemoveListener(token);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]["type"], "event");
+    EXPECT_EQ(entries[0]["tag"], "LevelWin");
+    EXPECT_EQ(entries[0]["args"], (nlohmann::json::array({args[0].ToJson(), args[1].ToJson()})));
+    EXPECT_EQ(entries[1]["tag"], "Nobody");
+    EXPECT_EQ(entries[1]["args"], nlohmann::json::array());
+}
+
+} // namespace
