@@ -47,13 +47,13 @@ int RunHeadless(const Options& options) {
     int exitCode = 0;
     {
         GameHost host(options);
+        ScriptRunner runner(host); // listens from the start, so boot lines count as seen
         std::string error;
         bool badFlag = false;
         if (!host.Boot(error, badFlag)) {
             std::cerr << "error: " << error << '\n';
             exitCode = badFlag ? 2 : 1;
         } else {
-            ScriptRunner runner(host);
             std::string failure;
             if (!runner.Run(script, failure)) {
                 std::cerr << failure << '\n';

@@ -13,9 +13,10 @@
 
 namespace engine {
 
-// A shared, type-tagged record handed across the event bus (table records as user data).
+// A shared, read-only, type-tagged record handed across the event bus (table records as user
+// data). A receiver that keeps or changes one takes a copy.
 struct SharedRecord {
-    std::shared_ptr<void> data;
+    std::shared_ptr<const void> data;
     std::type_index type = typeid(void);
     friend bool operator==(const SharedRecord& a, const SharedRecord& b) { return a.data == b.data; }
 };
@@ -35,9 +36,9 @@ public:
     Variant(Vec2 v) : value_(v) {}
     Variant(Vec3 v) : value_(v) {}
     Variant(Ref<Object> v) : value_(std::move(v)) {}
-    template <class T> static Variant Record(std::shared_ptr<T> record) {
+    template <class T> static Variant Record(std::shared_ptr<const T> record) {
         Variant v;
-        v.value_ = SharedRecord{std::static_pointer_cast<void>(std::move(record)), typeid(T)};
+        v.value_ = SharedRecord{std::static_pointer_cast<const void>(std::move(record)), typeid(T)};
         return v;
     }
 
@@ -52,10 +53,10 @@ public:
     Vec2 AsVec2() const { return Read<Vec2>({}); }
     Vec3 AsVec3() const { return Read<Vec3>({}); }
     Ref<Object> AsObject() const { return Read<Ref<Object>>({}); }
-    template <class T> std::shared_ptr<T> AsRecord() const {
+    template <class T> std::shared_ptr<const T> AsRecord() const {
         auto* r = std::get_if<SharedRecord>(&value_);
         if (!r || r->type != typeid(T)) return nullptr;
-        return std::static_pointer_cast<T>(r->data);
+        return std::static_pointer_cast<const T>(r->data);
     }
 
     friend bool operator==(const Variant& a, const Variant& b) { return a.value_ == b.value_; }

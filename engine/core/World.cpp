@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 
@@ -313,7 +314,8 @@ void World::RunLateUpdates() {
 void World::Frame(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
     ApplyPendingLoad();                  // 1
-    RunHooks(FramePhase::ReadInput);     // 2
+    RunHooks(FramePhase::ReadInput);     // 2: sources queue, then the frame's state is fixed
+    Input::BeginFrame();
     RunHooks(FramePhase::EventSystem);   // 3
     RunStarts();                         // 4
     RunUpdates();

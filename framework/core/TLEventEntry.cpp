@@ -9,10 +9,6 @@ void TLEventEntry::Init(std::string Tag, const void* Target, TLEventHandler Hand
     isDirty = false;
 }
 
-void TLEventEntry::Execute(TLEventArgs args) const {
-    if (func) func(tag, args);
-}
-
 void TLEventEntry::Destory() {
     func = nullptr;
     isDirty = false;

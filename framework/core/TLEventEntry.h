@@ -14,7 +14,9 @@ using TLEventHandler = std::function<void(const std::string& tag, TLEventArgs ar
 class TLEventEntry {
 public:
     void Init(std::string Tag, const void* Target, TLEventHandler Handler);
-    void Execute(TLEventArgs args) const;
+    void Execute(TLEventArgs args) const {
+        if (func) func(tag, args);
+    }
     void Destory();
 
     std::string tag;

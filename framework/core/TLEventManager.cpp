@@ -3,6 +3,7 @@
 #include "engine/core/Trace.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -15,7 +16,72 @@ template <class T, class Matches> void swapRemove(std::vector<T>& list, Matches 
     list.pop_back();
 }
 
+template <class Word> Word loadWord(const char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Equality for short tags without the library call, which costs more than the whole lookup.
+[[gnu::always_inline]] inline bool sameTag(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n >= 8 && n <= 16) {
+        return loadWord<std::uint64_t>(p) == loadWord<std::uint64_t>(q) &&
+               loadWord<std::uint64_t>(p + n - 8) == loadWord<std::uint64_t>(q + n - 8);
+    }
+    if (n >= 4 && n < 8) {
+        return loadWord<std::uint32_t>(p) == loadWord<std::uint32_t>(q) &&
+               loadWord<std::uint32_t>(p + n - 4) == loadWord<std::uint32_t>(q + n - 4);
+    }
+    return a == b;
+}
+
+template <class Slot> void insertSlot(std::vector<Slot>& slots, Slot slot) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = static_cast<std::size_t>(slot.hash) & mask;
+    while (slots[i].bucket) i = (i + 1) & mask;
+    slots[i] = std::move(slot);
+}
+
+// Word-at-a-time multiply-xor mixing: tags are short, and a byte-wise hash would cost more than
+// the rest of a raise.
+[[gnu::always_inline]] inline std::uint64_t hashTag(std::string_view tag) {
+    const char* p = tag.data();
+    std::size_t n = tag.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](std::uint64_t word) {
+        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    if (n >= 8) {
+        for (; n >= 8; p += 8, n -= 8) mix(loadWord<std::uint64_t>(p));
+        if (n > 0) mix(loadWord<std::uint64_t>(p + n - 8)); // overlaps bytes already mixed
+    } else if (n >= 4) {
+        mix(loadWord<std::uint32_t>(p) | (std::uint64_t{loadWord<std::uint32_t>(p + n - 4)} << 32));
+    } else if (n > 0) {
+        mix(std::uint64_t{static_cast<unsigned char>(p[0])} | std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 |
+            std::uint64_t{static_cast<unsigned char>(p[n - 1])} << 16);
+    }
+    return h * 0xC4CEB9FE1A85EC53ull;
+}
+
 } // namespace
+
+// Inlined into the raise, where it is most of the fixed cost.
+[[gnu::always_inline]] inline TLEventManager::TagBucket* TLEventManager::findTag(std::string_view tag) const {
+    if (m_tagMaps.empty()) return nullptr;
+    const std::uint64_t hash = hashTag(tag);
+    const std::size_t mask = m_tagMaps.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+        const TagSlot& slot = m_tagMaps[i];
+        if (!slot.bucket) return nullptr;
+        if (slot.hash == hash && sameTag(slot.bucket->tag, tag)) return slot.bucket.get();
+    }
+}
+
 
 void TLEventManager::AddEvent(std::string_view tag, TLEventHandler handler, const void* target) {
     OwnerList& owned = m_targetMaps[target];
@@ -26,9 +92,7 @@ void TLEventManager::AddEvent(std::string_view tag, TLEventHandler handler, cons
     }
     auto entry = std::make_unique<TLEventEntry>();
     entry->Init(std::string(tag), target, std::move(handler));
-    auto tagList = m_tagMaps.find(tag);
-    if (tagList == m_tagMaps.end()) tagList = m_tagMaps.emplace(std::string(tag), TagList{}).first;
-    tagList->second.push_back(entry.get());
+    findOrAddTag(tag).entries.push_back(entry.get());
     owned.push_back(std::move(entry));
 }
 
@@ -47,11 +111,11 @@ void TLEventManager::RemoveAllEvent(const void* target) {
 
 void TLEventManager::ExecuteEvent(std::string_view tag, TLEventArgs args) {
     if (engine::Trace::Enabled()) traceRaise(tag, args);
-    auto found = m_tagMaps.find(tag);
-    if (found == m_tagMaps.end()) return;
+    TagBucket* bucket = findTag(tag);
+    if (!bucket) return;
     // Indices into the live list: listeners may append to it (beyond the walk) or mark entries,
     // but nothing leaves a tag list before Update().
-    TagList& list = found->second;
+    const TagList& list = bucket->entries;
     for (std::size_t i = list.size(); i-- > 0;) {
         const TLEventEntry& entry = *list[i];
         if (!entry.isDirty) entry.Execute(args);
@@ -67,10 +131,10 @@ void TLEventManager::Update() {
 }
 
 void TLEventManager::removeEntry(TLEventEntry& entry) {
-    auto tagList = m_tagMaps.find(entry.tag);
+    TagBucket* bucket = findTag(entry.tag);
     auto owner = m_targetMaps.find(entry.target);
-    if (tagList == m_tagMaps.end() || owner == m_targetMaps.end()) return;
-    swapRemove(tagList->second, [&entry](const TLEventEntry* e) { return e == &entry; });
+    if (!bucket || owner == m_targetMaps.end()) return;
+    swapRemove(bucket->entries, [&entry](const TLEventEntry* e) { return e == &entry; });
     entry.Destory();
     // Last: the owner's list holds the entry itself.
     swapRemove(owner->second, [&entry](const std::unique_ptr<TLEventEntry>& e) { return e.get() == &entry; });
@@ -78,12 +142,32 @@ void TLEventManager::removeEntry(TLEventEntry& entry) {
 }
 
 std::size_t TLEventManager::ListenerCount(std::string_view tag) const {
-    auto found = m_tagMaps.find(tag);
-    return found == m_tagMaps.end() ? 0 : found->second.size();
+    const TagBucket* bucket = findTag(tag);
+    return bucket ? bucket->entries.size() : 0;
 }
 
 bool TLEventManager::HasTarget(const void* target) const {
     return m_targetMaps.contains(target);
+}
+
+TLEventManager::TagBucket& TLEventManager::findOrAddTag(std::string_view tag) {
+    if (TagBucket* existing = findTag(tag)) return *existing;
+    // At most half full, so probes stay short and always meet an empty slot.
+    if ((m_tagCount + 1) * 2 > m_tagMaps.size()) growTags();
+    auto bucket = std::make_unique<TagBucket>();
+    bucket->tag = std::string(tag);
+    TagBucket& added = *bucket;
+    insertSlot(m_tagMaps, TagSlot{hashTag(tag), std::move(bucket)});
+    ++m_tagCount;
+    return added;
+}
+
+void TLEventManager::growTags() {
+    std::vector<TagSlot> grown(std::max<std::size_t>(16, m_tagMaps.size() * 2));
+    for (TagSlot& slot : m_tagMaps) {
+        if (slot.bucket) insertSlot(grown, std::move(slot));
+    }
+    m_tagMaps = std::move(grown);
 }
 
 TLEventEntry* TLEventManager::findOwnerEntry(const OwnerList& list, std::string_view tag) const {

@@ -3,7 +3,7 @@
 #include "framework/core/TLEventEntry.h"
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,15 +35,23 @@ public:
     bool HasTarget(const void* target) const;
 
 private:
-    struct TagHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view tag) const noexcept {
-            return std::hash<std::string_view>{}(tag);
-        }
-    };
     using OwnerList = std::vector<std::unique_ptr<TLEventEntry>>;
     using TagList = std::vector<TLEventEntry*>;
+    // A tag's registrations. Buckets are never freed, so a dispatch can hold one across listeners' calls.
+    struct TagBucket {
+        std::string tag;
+        TagList entries;
+    };
+    // Open addressing with linear probing over a power-of-two table: a raise hashes the tag once
+    // and usually compares one key, with no allocation. Tags are never erased.
+    struct TagSlot {
+        std::uint64_t hash = 0;
+        std::unique_ptr<TagBucket> bucket;
+    };
 
+    TagBucket* findTag(std::string_view tag) const;
+    TagBucket& findOrAddTag(std::string_view tag);
+    void growTags();
     TLEventEntry* findOwnerEntry(const OwnerList& list, std::string_view tag) const;
     void markForRemoval(TLEventEntry& entry);
     void cancelRemoval(TLEventEntry& entry);
@@ -52,8 +60,8 @@ private:
 
     // Owners' lists own the entries; tag lists and the removal list point into them.
     std::unordered_map<const void*, OwnerList> m_targetMaps;
-    // Tag lists are never erased, so a dispatch can hold one across listeners' calls.
-    std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> m_tagMaps;
+    std::vector<TagSlot> m_tagMaps;
+    std::size_t m_tagCount = 0;
     std::vector<TLEventEntry*> m_removeList;
     bool m_isRemoveDirty = false;
 };

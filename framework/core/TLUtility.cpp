@@ -1,5 +1,10 @@
 #include "framework/core/TLUtility.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
 #include "engine/platform/Platform.h"
 
 #include <fmt/format.h>
@@ -138,4 +143,25 @@ std::size_t TLUtility::RandomIndex(std::size_t count) {
     const auto limit =
         static_cast<std::int32_t>(std::min<std::size_t>(count, std::numeric_limits<std::int32_t>::max()));
     return static_cast<std::size_t>(engine::Random::Range(0, limit));
+}
+
+engine::GameObject* TLUtility::GetTopObject(std::string_view name) {
+    engine::World* world = engine::World::Current();
+    engine::Scene* scene = world ? world->ActiveScene() : nullptr;
+    if (!scene) return nullptr;
+    for (const auto& root : scene->Roots())
+        if (root->Name() == name) return root.get();
+    return nullptr;
+}
+
+void TLUtility::DestroyChildren(engine::Transform& tf) {
+    engine::World* world = engine::World::Current();
+    if (!world) return;
+    for (int i = tf.ChildCount() - 1; i >= 0; --i) world->Destroy(tf.GetChild(i)->gameObject());
+}
+
+void TLUtility::ResetLocalTransform(engine::Transform& t) {
+    t.localPosition = {};
+    t.localEulerAngles = {};
+    t.localScale = {1, 1, 1};
 }

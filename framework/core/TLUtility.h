@@ -12,6 +12,11 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
 // The framework's general toolbox: geometry, colour and time text, random picks, files.
 class TLUtility {
 public:
@@ -67,6 +72,13 @@ public:
     static std::int32_t Abs(std::int32_t num);
     static float Abs(float num);
     static bool IsOdd(std::int32_t num) { return (num & 1) != 0; }
+
+    // The first root object of the active scene with that name, or null.
+    static engine::GameObject* GetTopObject(std::string_view name);
+    // Destroys every child of `tf` (at the end of the frame), last child first.
+    static void DestroyChildren(engine::Transform& tf);
+    // Local position zero, rotation none, scale one.
+    static void ResetLocalTransform(engine::Transform& t);
 
 private:
     static std::size_t RandomIndex(std::size_t count);

@@ -1,0 +1,278 @@
+#include "framework/FrameworkTypes.h"
+#include "framework/core/TLDirector.h"
+#include "framework/core/TLDirectorGo.h"
+#include "framework/core/TLEngineConfig.h"
+#include "framework/core/TLEventManager.h"
+#include "framework/core/TLLaunchApp.h"
+#include "framework/core/TLSchedule.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/AssetLoader.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TypeRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+int g_launches = 0;
+
+class RecordingLaunch : public TLLaunchApp {
+public:
+    void StartUp() override { ++g_launches; }
+};
+
+// Registered as a class, but of another family than launchers.
+class NotALauncherBase {
+public:
+    virtual ~NotALauncherBase() = default;
+};
+class NotALauncher : public NotALauncherBase {};
+
+std::string Fixture(const std::string& name) { return std::string(LOCKROOM_FIXTURES_DIR) + "/framework/" + name; }
+
+class DirectorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Input::Reset();
+        engine::Application::SetFocused(true);
+        engine::RegisterEngineTypes();
+        RegisterFrameworkTypes();
+        engine::TypeRegistry::Instance().AddClass<RecordingLaunch, TLLaunchApp>("Tests", "RecordingLaunch");
+        engine::TypeRegistry::Instance().AddClass<NotALauncher, NotALauncherBase>("Tests", "NotALauncher");
+        engine::Screen::SetSize(1080, 1920);
+        g_launches = 0;
+        world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
+    }
+    void TearDown() override {
+        TLDirector::Shutdown();
+        world_.reset();
+        engine::Resources::SetRoot("content");
+    }
+    void Boot(const std::string& fixture) {
+        engine::Resources::SetRoot(Fixture(fixture));
+        TLDirector::Initialize();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world_->Frame(kFrame);
+    }
+    std::vector<std::string> RaisedEvents(const std::vector<std::string>& tags) {
+        std::vector<std::string> seen;
+        for (const auto& tag : tags)
+            TLEventManager::SP->AddEvent(
+                tag, [&seen](const std::string& t, TLEventArgs) { seen.push_back(t); }, &seen);
+        return seen;
+    }
+
+    std::unique_ptr<engine::World> world_;
+};
+
+TEST(DirectorScreenAdaptation, ChoosesTheMatchedAxisAndScales) {
+    struct Case {
+        ScreenAdaptationEnum mode;
+        float width, height;
+        float match, uiScale, cameraSize;
+    };
+    const Case cases[] = {
+        {ScreenAdaptationEnum::FixHeight, 1080, 1920, 0, 640.0f / 1080, 1920.0f / 1080 * 640 / 200},
+        {ScreenAdaptationEnum::FixHeight, 1536, 2048, 1, 1136.0f / 2048, 5.68f},
+        {ScreenAdaptationEnum::FixWidth, 1536, 2048, 0, 640.0f / 1536, 2048.0f / 1536 * 640 / 200},
+        // Exactly the reference aspect: equality matches the height in one mode, the width in the other.
+        {ScreenAdaptationEnum::FixHeight, 640, 1136, 1, 1, 5.68f},
+        {ScreenAdaptationEnum::FixWidth, 640, 1136, 0, 1, 5.68f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " mode " << static_cast<int>(c.mode));
+        const auto a = TLDirector::CalculateScreenAdaptation({640, 1136}, c.mode, c.width, c.height);
+        EXPECT_EQ(a.matchWidthOrHeight, c.match);
+        EXPECT_NEAR(a.uiScale, c.uiScale, 1e-4);
+        EXPECT_NEAR(a.cameraSize, c.cameraSize, 1e-3);
+    }
+}
+
+TEST_F(DirectorTest, BootCreatesServicesHostAndRunsTheLauncherOnce) {
+    Boot("boot");
+    ASSERT_NE(TLDirector::SP, nullptr);
+    EXPECT_NE(TLEventManager::SP, nullptr);
+    EXPECT_NE(TLSchedule::SP, nullptr);
+    EXPECT_EQ(g_launches, 1);
+    TLDirectorGo* go = TLDirector::SP->Root();
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->gameObject().Name(), "TLDirectorGo");
+    EXPECT_TRUE(go->gameObject().HideInHierarchy());
+    EXPECT_EQ(go->gameObject().GetScene(), &world_->PersistentScene());
+    EXPECT_NEAR(TLDirector::SP->UIScale(), 640.0f / 1080, 1e-4);
+    EXPECT_EQ(TLDirector::SP->MatchWidthOrHeight(), 0);
+}
+
+TEST_F(DirectorTest, MissingSettingsAssetStopsBootBeforeAnyService) {
+    const auto empty = std::filesystem::temp_directory_path() / "lockroom-empty-content";
+    std::filesystem::create_directories(empty);
+    engine::Resources::SetRoot(empty);
+    try {
+        TLDirector::Initialize();
+        FAIL() << "boot went on without its settings asset";
+    } catch (const TLBootError& e) {
+        EXPECT_STREQ(e.what(), "Resources文件夹下没有引擎配置文件!");
+    }
+    EXPECT_EQ(TLEventManager::SP, nullptr);
+    EXPECT_EQ(TLSchedule::SP, nullptr);
+    EXPECT_EQ(g_launches, 0);
+}
+
+TEST_F(DirectorTest, LauncherThatCannotBeMadeStopsBootButKeepsTheServices) {
+    for (const char* fixture : {"unknown-launcher", "wrong-base-launcher"}) {
+        SCOPED_TRACE(fixture);
+        engine::Resources::SetRoot(Fixture(fixture));
+        try {
+            TLDirector::Initialize();
+            FAIL() << "boot went on without a launcher";
+        } catch (const TLBootError& e) {
+            EXPECT_STREQ(e.what(), "你没有设置游戏启动类!");
+        }
+        EXPECT_NE(TLEventManager::SP, nullptr);
+        EXPECT_NE(TLSchedule::SP, nullptr);
+        TLDirector::Shutdown();
+    }
+}
+
+TEST_F(DirectorTest, EveryActivatedSceneGetsItsMainCameraPrepared) {
+    Boot("boot");
+    int ready = 0;
+    auto onReady = [&ready] { ++ready; };
+    TLDirector::SceneIsReadyMethod.Add(engine::Delegate<void()>::FromCallable(&onReady));
+
+    world_->LoadScene("First");
+    Frames(1);
+    engine::Camera* camera = TLDirector::SP->MainCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(TLDirector::SP->CurScene()->Name(), "First");
+    EXPECT_NEAR(camera->orthographicSize, TLDirector::SP->CameraSize(), 1e-6);
+    EXPECT_FLOAT_EQ(camera->farClipPlane, 1010);
+    EXPECT_EQ(camera->transform().Position(), (engine::Vec3{1.5f, -2, -10}));
+
+    // The second scene's camera sits under a parent: its world z is set, its x and y stay.
+    TLDirector::SP->LoadScene("Second");
+    Frames(1);
+    camera = TLDirector::SP->MainCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject().Name(), "Eye");
+    EXPECT_NEAR(camera->orthographicSize, TLDirector::SP->CameraSize(), 1e-6);
+    EXPECT_EQ(camera->transform().Position(), (engine::Vec3{4, 5, -10}));
+    EXPECT_EQ(ready, 2);
+}
+
+TEST_F(DirectorTest, SceneWithoutMainCameraIsReportedNotFatal) {
+    Boot("boot");
+    world_->LoadScene("NoCamera");
+    Frames(1);
+    EXPECT_EQ(TLDirector::SP->MainCamera(), nullptr);
+    EXPECT_EQ(TLDirector::SP->CurScene()->Name(), "NoCamera");
+}
+
+TEST_F(DirectorTest, LoadSceneWithHandleCallsItOnceAfterTheLoad) {
+    Boot("boot");
+    std::vector<std::string> calls;
+    auto handle = [&calls] {
+        engine::Scene* scene = engine::World::Current()->ActiveScene();
+        calls.push_back(scene ? scene->Name() : "none");
+    };
+    TLDirector::SP->LoadScene("First", engine::Delegate<void()>::FromCallable(&handle));
+    EXPECT_TRUE(calls.empty());
+    Frames(3);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(world_->ActiveScene()->Name(), "First");
+}
+
+TEST_F(DirectorTest, BackKeyRunsEveryCallbackInRegistrationOrder) {
+    Boot("boot");
+    engine::Input::QueueKey(engine::KeyCode::Escape, true);
+    Frames(1); // nobody registered: nothing happens
+    engine::Input::QueueKey(engine::KeyCode::Escape, false);
+    Frames(1);
+
+    std::vector<int> order;
+    auto first = [&order] { order.push_back(1); };
+    auto second = [&order] { order.push_back(2); };
+    TLDirector::EscapeButtonMethod.Add(engine::Delegate<void()>::FromCallable(&first));
+    TLDirector::EscapeButtonMethod.Add(engine::Delegate<void()>::FromCallable(&second));
+    Frames(1);
+    EXPECT_TRUE(order.empty()) << "a held or released key is not a press";
+    engine::Input::QueueKey(engine::KeyCode::Escape, true);
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(DirectorTest, PauseFocusAndQuitRaiseTheApplicationEvents) {
+    Boot("boot");
+    std::vector<std::string> seen;
+    auto record = [&seen](const std::string& tag, TLEventArgs) { seen.push_back(tag); };
+    TLEventManager::SP->AddEvent(TLDirector::Application_EnterBackground, record, &seen);
+    TLEventManager::SP->AddEvent(TLDirector::Application_EnterForeground, record, &seen);
+    struct Case {
+        bool focused, pause;
+        const char* raised;
+    };
+    const Case cases[] = {
+        {true, false, "Application_EnterForeground"},
+        {false, true, "Application_EnterBackground"},
+        {true, true, nullptr}, // mixed: nothing
+        {false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        engine::Application::SetFocused(c.focused);
+        world_->SendApplicationPause(c.pause);
+        EXPECT_EQ(seen, c.raised ? std::vector<std::string>{c.raised} : std::vector<std::string>{})
+            << "focused " << c.focused << " pause " << c.pause;
+    }
+    seen.clear();
+    world_->SendApplicationQuit();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Application_EnterBackground"}));
+}
+
+class Listener : public engine::Component {
+public:
+    int* calls = nullptr;
+    void Awake() override {
+        TLEventManager::SP->AddEvent("Ping", [this](const std::string&, TLEventArgs) { ++*calls; }, this);
+    }
+};
+
+TEST_F(DirectorTest, DestroyedComponentsAreNeverCalledBack) {
+    Boot("boot");
+    world_->LoadScene("First");
+    Frames(1);
+    int calls = 0;
+    engine::GameObject& object = world_->CreateGameObject("Listener");
+    auto listener = std::make_unique<Listener>();
+    listener->calls = &calls;
+    object.AddComponent(std::move(listener));
+    TLEventManager::SP->ExecuteEvent("Ping");
+    EXPECT_EQ(calls, 1);
+    world_->Destroy(object);
+    Frames(1);
+    TLEventManager::SP->ExecuteEvent("Ping");
+    EXPECT_EQ(calls, 1);
+    Frames(1); // the removal pass
+    EXPECT_EQ(TLEventManager::SP->ListenerCount("Ping"), 0u);
+}
+
+} // namespace
