@@ -32,14 +32,18 @@ public:
     std::int32_t priority() const { return m_priority; }
     void priority(std::int32_t value) { m_priority = value; }
 
+protected:
+    // Declared in the order the tick reads them, so that one cache line serves a call.
+    TLLoopHandler m_loopHandler;
+    bool m_pasued;
+
+public:
     // True while the entry waits in the scheduler's removal list.
     bool isDirty = false;
 
 protected:
     TLScheduleType m_scheduleType;
-    const void* m_target;
-    TLLoopHandler m_loopHandler;
     std::int32_t m_priority;
-    bool m_pasued;
     std::int32_t m_id;
+    const void* m_target;
 };

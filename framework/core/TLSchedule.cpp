@@ -107,8 +107,10 @@ void TLSchedule::RemoveAllSchedule(const void* target) {
 void TLSchedule::Update(float dlt) {
     if (m_isSort) {
         m_isSort = false;
-        std::sort(m_lists.begin(), m_lists.end(),
-                  [](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+        // Stable, so that equal priorities keep their order of creation, which is also their order
+        // in memory: the walk then streams through the entries instead of hopping.
+        std::stable_sort(m_lists.begin(), m_lists.end(),
+                         [](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
     }
     runEntries(dlt);
     if (m_isRemoveDirty > 0) removeMarked();
@@ -119,8 +121,18 @@ void TLSchedule::Update(float dlt) {
 void TLSchedule::runEntries(float dlt) {
     for (m_runLen = static_cast<std::ptrdiff_t>(m_lists.size()) - 1; m_runLen >= 0; --m_runLen) {
         TLBasicSchedule& entry = *m_lists[static_cast<std::size_t>(m_runLen)];
-        if (!entry.pasued() && !entry.isDirty) entry.Update(dlt);
+        if (entry.pasued() || entry.isDirty) continue;
+        runEntry(entry, dlt);
     }
+}
+
+// Per-frame and render entries are final classes that keep the base Update, so their callback is
+// called straight away: one indirect call per entry instead of two.
+void TLSchedule::runEntry(TLBasicSchedule& entry, float dlt) {
+    if (entry.type() == TLScheduleType::TIMER)
+        entry.Update(dlt);
+    else
+        entry.loopHandler()(dlt);
 }
 
 void TLSchedule::removeMarked() {

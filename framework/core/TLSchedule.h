@@ -69,6 +69,7 @@ private:
     void markForRemoval(TLBasicSchedule& entry);
     void cancelRemoval(TLBasicSchedule& entry);
     void runEntries(float dlt);
+    static void runEntry(TLBasicSchedule& entry, float dlt);
     void removeMarked();
 
     // Per-owner index; a target is present only while it has at least one entry.
