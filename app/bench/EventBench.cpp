@@ -34,9 +34,11 @@ void EventRaise(benchmark::State& state) {
     for (std::size_t i = 0; i < listeners; ++i)
         bus.AddEvent(kTag, CountingListener(sink), &owners[i + 1]);
 
+    const TLEventArgs args = Args();
+
     bench::AllocCounter allocations;
     for (auto _ : state)
-        bus.ExecuteEvent(kTag, Args());
+        bus.ExecuteEvent(kTag, args);
     allocations.Report(state);
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * state.range(0));

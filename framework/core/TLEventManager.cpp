@@ -42,30 +42,35 @@ template <class Word> Word loadWord(const char* p) {
 template <class Slot> void insertSlot(std::vector<Slot>& slots, Slot slot) {
     const std::size_t mask = slots.size() - 1;
     std::size_t i = static_cast<std::size_t>(slot.hash) & mask;
-    while (slots[i].bucket) i = (i + 1) & mask;
+    while (slots[i].bucket)
+        i = (i + 1) & mask;
     slots[i] = std::move(slot);
 }
 
-// Word-at-a-time multiply-xor mixing: tags are short, and a byte-wise hash would cost more than
-// the rest of a raise.
+// Tags are short: up to 16 bytes the hash is two independent multiplies of (overlapping) words,
+// a few cycles, where a byte-wise hash would cost more than the rest of a raise. Longer tags
+// chain a multiply per word.
 [[gnu::always_inline]] inline std::uint64_t hashTag(std::string_view tag) {
+    constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ull;
+    constexpr std::uint64_t k2 = 0xC2B2AE3D27D4EB4Full;
     const char* p = tag.data();
-    std::size_t n = tag.size();
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    auto mix = [&h](std::uint64_t word) {
-        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-    };
+    const std::size_t n = tag.size();
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
     if (n >= 8) {
-        for (; n >= 8; p += 8, n -= 8) mix(loadWord<std::uint64_t>(p));
-        if (n > 0) mix(loadWord<std::uint64_t>(p + n - 8)); // overlaps bytes already mixed
+        first = loadWord<std::uint64_t>(p);
+        last = loadWord<std::uint64_t>(p + n - 8);
+        for (std::size_t at = 8; at + 8 < n; at += 8)
+            first = (first ^ loadWord<std::uint64_t>(p + at)) * k2;
     } else if (n >= 4) {
-        mix(loadWord<std::uint32_t>(p) | (std::uint64_t{loadWord<std::uint32_t>(p + n - 4)} << 32));
+        first = loadWord<std::uint32_t>(p);
+        last = loadWord<std::uint32_t>(p + n - 4);
     } else if (n > 0) {
-        mix(std::uint64_t{static_cast<unsigned char>(p[0])} | std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 |
-            std::uint64_t{static_cast<unsigned char>(p[n - 1])} << 16);
+        first = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8;
+        last = static_cast<unsigned char>(p[n - 1]);
     }
-    return h * 0xC4CEB9FE1A85EC53ull;
+    const std::uint64_t h = (first * k1) ^ ((last ^ n) * k2);
+    return h ^ (h >> 29);
 }
 
 } // namespace
@@ -81,7 +86,6 @@ template <class Slot> void insertSlot(std::vector<Slot>& slots, Slot slot) {
         if (slot.hash == hash && sameTag(slot.bucket->tag, tag)) return slot.bucket.get();
     }
 }
-
 
 void TLEventManager::AddEvent(std::string_view tag, TLEventHandler handler, const void* target) {
     OwnerList& owned = m_targetMaps[target];

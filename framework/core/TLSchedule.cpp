@@ -47,6 +47,7 @@ void TLSchedule::addSchedule(const TLLoopHandler& handler, const void* target, f
     m_Alls[target].push_back(entry.get());
     m_lists.push_back(std::move(entry));
     m_isSort = true;
+    m_runListsStale = true;
 }
 
 void TLSchedule::updateExisting(TLBasicSchedule& entry, float interval, float delay, std::int32_t repeat,
@@ -58,12 +59,13 @@ void TLSchedule::updateExisting(TLBasicSchedule& entry, float interval, float de
         cancelRemoval(entry);
         if (entry.priority() != priority) m_isSort = true;
         static_cast<TLScheduleTimer&>(entry).ResetTimer(pasued, interval, delay, repeat, priority);
+        m_runListsStale = true;
         return;
     }
     if (type != TLScheduleType::SCHEDULE && type != TLScheduleType::RENDER) return;
     // Kind and priority stay as the first add made them.
     cancelRemoval(entry);
-    entry.pasued(pasued);
+    setPaused(entry, pasued);
 }
 
 std::unique_ptr<TLBasicSchedule> TLSchedule::createEntry(const TLLoopHandler& handler, const void* target,
@@ -84,12 +86,12 @@ std::unique_ptr<TLBasicSchedule> TLSchedule::createEntry(const TLLoopHandler& ha
 
 void TLSchedule::PauseShcedule(const TLLoopHandler& handler, const void* target) {
     TLBasicSchedule* entry = find(handler, target);
-    if (entry && !entry->isDirty) entry->pasued(true);
+    if (entry && !entry->isDirty) setPaused(*entry, true);
 }
 
 void TLSchedule::ResumeShcedule(const TLLoopHandler& handler, const void* target) {
     TLBasicSchedule* entry = find(handler, target);
-    if (entry && !entry->isDirty) entry->pasued(false);
+    if (entry && !entry->isDirty) setPaused(*entry, false);
 }
 
 void TLSchedule::RemoveSchedule(const TLLoopHandler& handler, const void* target) {
@@ -105,34 +107,49 @@ void TLSchedule::RemoveAllSchedule(const void* target) {
 }
 
 void TLSchedule::Update(float dlt) {
+    // Only the director ticks; a callback ticking again would pull the run list from under the walk.
+    if (m_runLen >= 0) return;
     if (m_isSort) {
         m_isSort = false;
+        m_runListsStale = true;
         // Stable, so that equal priorities keep their order of creation, which is also their order
         // in memory: the walk then streams through the entries instead of hopping.
         std::stable_sort(m_lists.begin(), m_lists.end(),
                          [](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
     }
+    if (m_runListsStale) rebuildRunLists();
     runEntries(dlt);
     if (m_isRemoveDirty > 0) removeMarked();
 }
 
-// Indices, not iterators: callbacks may append to m_lists. Appended entries lie beyond the
-// cursor and first run in the next tick; nothing is taken out until the walk is over.
-void TLSchedule::runEntries(float dlt) {
-    for (m_runLen = static_cast<std::ptrdiff_t>(m_lists.size()) - 1; m_runLen >= 0; --m_runLen) {
-        TLBasicSchedule& entry = *m_lists[static_cast<std::size_t>(m_runLen)];
-        if (entry.pasued() || entry.isDirty) continue;
-        runEntry(entry, dlt);
+void TLSchedule::rebuildRunLists() {
+    m_runListsStale = false;
+    m_runLists.clear();
+    for (const auto& entry : m_lists) {
+        m_runLists.push_back({entry->loopHandler(), entry.get(), entry->pasued() || entry->isDirty,
+                              entry->type() == TLScheduleType::TIMER});
     }
 }
 
-// Per-frame and render entries are final classes that keep the base Update, so their callback is
-// called straight away: one indirect call per entry instead of two.
-void TLSchedule::runEntry(TLBasicSchedule& entry, float dlt) {
-    if (entry.type() == TLScheduleType::TIMER)
-        entry.Update(dlt);
-    else
-        entry.loopHandler()(dlt);
+// Indices, not iterators: callbacks may append to m_lists (beyond the cursor: they first run in
+// the next tick), and nothing is taken out until the walk is over. Once a callback changed
+// anything, the rest of the walk reads the entries' own flags.
+void TLSchedule::runEntries(float dlt) {
+    // Back to "not running" also when a callback throws, so that the next tick still runs.
+    struct CursorReset {
+        std::ptrdiff_t& cursor;
+        ~CursorReset() { cursor = -1; }
+    } reset{m_runLen};
+    for (m_runLen = static_cast<std::ptrdiff_t>(m_runLists.size()) - 1; m_runLen >= 0; --m_runLen) {
+        const RunSlot& slot = m_runLists[static_cast<std::size_t>(m_runLen)];
+        const bool skip = m_runListsStale ? slot.entry->pasued() || slot.entry->isDirty : slot.skip;
+        if (skip) continue;
+        // Per-frame and render entries keep the base Update, which only calls the callback.
+        if (slot.timer)
+            slot.entry->Update(dlt);
+        else
+            slot.handler(dlt);
+    }
 }
 
 void TLSchedule::removeMarked() {
@@ -149,6 +166,7 @@ void TLSchedule::removeMarked() {
     m_removeLists.clear();
     m_isRemoveDirty = 0;
     m_runLen = -1;
+    m_runListsStale = true;
 }
 
 std::int32_t TLSchedule::compare(const TLBasicSchedule& a1, const TLBasicSchedule& a2) {
@@ -180,6 +198,7 @@ void TLSchedule::markForRemoval(TLBasicSchedule& entry) {
     entry.isDirty = true;
     m_removeLists.push_back(&entry);
     ++m_isRemoveDirty;
+    m_runListsStale = true;
 }
 
 void TLSchedule::cancelRemoval(TLBasicSchedule& entry) {
@@ -187,4 +206,11 @@ void TLSchedule::cancelRemoval(TLBasicSchedule& entry) {
     entry.isDirty = false;
     std::erase(m_removeLists, &entry);
     --m_isRemoveDirty;
+    m_runListsStale = true;
+}
+
+void TLSchedule::setPaused(TLBasicSchedule& entry, bool pasued) {
+    if (entry.pasued() == pasued) return;
+    entry.pasued(pasued);
+    m_runListsStale = true;
 }

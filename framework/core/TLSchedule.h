@@ -56,6 +56,14 @@ public:
 
 private:
     using TargetList = std::vector<TLBasicSchedule*>;
+    // What the tick needs of an entry, packed: the walk streams through these instead of visiting
+    // every entry on the heap. Valid while nothing changed since it was built.
+    struct RunSlot {
+        TLLoopHandler handler;
+        TLBasicSchedule* entry;
+        bool skip;
+        bool timer;
+    };
 
     void addSchedule(const TLLoopHandler& handler, const void* target, float interval, float delay,
                      std::int32_t repeat, std::int32_t priority, bool pasued, TLScheduleType type);
@@ -66,10 +74,11 @@ private:
                                                  std::int32_t priority, bool pasued, TLScheduleType type);
     TLBasicSchedule* find(const TLLoopHandler& handler, const void* target) const;
     static std::int32_t findSchedule(const TargetList& list, const TLLoopHandler& handler);
+    void setPaused(TLBasicSchedule& entry, bool pasued);
     void markForRemoval(TLBasicSchedule& entry);
     void cancelRemoval(TLBasicSchedule& entry);
+    void rebuildRunLists();
     void runEntries(float dlt);
-    static void runEntry(TLBasicSchedule& entry, float dlt);
     void removeMarked();
 
     // Per-owner index; a target is present only while it has at least one entry.
@@ -79,6 +88,9 @@ private:
     std::vector<TLBasicSchedule*> m_removeLists;
     bool m_isSort = false;
     std::int32_t m_isRemoveDirty = 0;
+    // m_lists in the same order; rebuilt at the next tick after any change.
+    std::vector<RunSlot> m_runLists;
+    bool m_runListsStale = false;
     // Cursor of the running tick.
     std::ptrdiff_t m_runLen = -1;
 };

@@ -183,6 +183,37 @@ TEST_F(TLEventManagerTest, NestedRaisesRunToCompletionBeforeTheOuterWalkContinue
     EXPECT_EQ(Raise(), (Log{"C", "inner", "B", "C", "inner", "B", "A", "A"}));
 }
 
+// Tags of every length up to past two words, many sharing prefixes and suffixes, so that
+// each reaches its own listeners only, also after the tag table has grown.
+TEST_F(TLEventManagerTest, ManyTagsOfEveryLengthStayDistinct) {
+    std::vector<std::string> tags{""};
+    for (int length = 1; length <= 40; ++length) {
+        tags.push_back(std::string(static_cast<std::size_t>(length), 'x'));
+        tags.push_back(std::string(static_cast<std::size_t>(length - 1), 'x') + 'y');
+        if (length > 1) tags.push_back('y' + std::string(static_cast<std::size_t>(length - 1), 'x'));
+    }
+    std::vector<int> owners(tags.size());
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        bus->AddEvent(tags[i], Listener(tags[i]), &owners[i]);
+    for (const std::string& tag : tags)
+        EXPECT_EQ(Raise(tag), (Log{tag})) << '"' << tag << '"';
+    EXPECT_TRUE(Raise("xxxxxxxxz").empty());
+}
+
+TEST_F(TLEventManagerTest, NewTagsAddedDuringDispatchDoNotDisturbIt) {
+    std::vector<int> owners(200);
+    bus->AddEvent("Tap", Listener("A"), &a);
+    bus->AddEvent("Tap",
+                  Listener("B",
+                           [&] {
+                               for (std::size_t i = 0; i < owners.size(); ++i)
+                                   bus->AddEvent("Tag" + std::to_string(i), Listener("new"), &owners[i]);
+                           }),
+                  &b);
+    EXPECT_EQ(Raise(), (Log{"B", "A"}));
+    EXPECT_EQ(Raise("Tag199"), (Log{"new"}));
+}
+
 TEST_F(TLEventManagerTest, RaisesAreTracedWithTheirArguments) {
     std::vector<nlohmann::json> entries;
     const int token = engine::Trace::AddListener([&](const nlohmann::json& e) { entries.push_back(e); });

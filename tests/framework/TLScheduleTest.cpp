@@ -186,10 +186,31 @@ TEST_F(TLScheduleTest, RemovingAnEntryNotYetReachedSkipsIt) {
     EXPECT_EQ(sched->Count(), 1u);
 }
 
+TEST_F(TLScheduleTest, PausingAnEntryNotYetReachedSkipsItFromThisTickOn) {
+    sched->AddScheduleEntry(a.Handler(), &a, 100, false);
+    sched->AddScheduleEntry(b.Handler(), &b, 200, false);
+    EXPECT_EQ(Tick(), (Log{"a", "b"}));
+    EXPECT_EQ(Tick(), (Log{"a", "b"}));
+    a.onTick = [&] { sched->PauseShcedule(b.Handler(), &b); };
+    EXPECT_EQ(Tick(), (Log{"a"}));
+    a.onTick = nullptr;
+    EXPECT_EQ(Tick(), (Log{"a"}));
+    sched->ResumeShcedule(b.Handler(), &b);
+    EXPECT_EQ(Tick(), (Log{"a", "b"}));
+}
+
 TEST_F(TLScheduleTest, EntryAddedDuringTheTickFirstRunsNextTickAtItsPriority) {
     b.onTick = [&] { sched->AddScheduleEntry(a.Handler(), &a, false); };
     sched->AddScheduleEntry(b.Handler(), &b, 1000, false);
     EXPECT_EQ(Tick(), (Log{"b"}));
+    EXPECT_EQ(Tick(), (Log{"a", "b"}));
+}
+
+TEST_F(TLScheduleTest, TickingAgainFromACallbackIsIgnored) {
+    a.onTick = [&] { sched->Update(0.125f); };
+    sched->AddScheduleEntry(a.Handler(), &a, false);
+    sched->AddScheduleEntry(b.Handler(), &b, 600, false);
+    EXPECT_EQ(Tick(), (Log{"a", "b"}));
     EXPECT_EQ(Tick(), (Log{"a", "b"}));
 }
 
