@@ -19,8 +19,6 @@ std::vector<ListenerEntry>& Listeners() {
 int g_nextToken = 0;
 } // namespace
 
-bool Trace::Enabled() { return !Listeners().empty(); }
-
 void Trace::Emit(std::string_view type, nlohmann::json fields) {
     if (!Enabled()) return;
     nlohmann::json entry = nlohmann::json::object();
@@ -33,11 +31,13 @@ void Trace::Emit(std::string_view type, nlohmann::json fields) {
 
 int Trace::AddListener(Listener listener) {
     Listeners().push_back({++g_nextToken, std::move(listener)});
+    listenerCount_ = static_cast<int>(Listeners().size());
     return g_nextToken;
 }
 
 void Trace::RemoveListener(int token) {
     std::erase_if(Listeners(), [token](const ListenerEntry& l) { return l.token == token; });
+    listenerCount_ = static_cast<int>(Listeners().size());
 }
 
 } // namespace engine

@@ -13,12 +13,16 @@ class Trace {
 public:
     using Listener = std::function<void(const nlohmann::json&)>;
 
-    static bool Enabled();
+    // Inline: checked on hot paths (every event raise) before anything is built.
+    static bool Enabled() { return listenerCount_ > 0; }
     // Adds "type" and "frame" to the fields and hands the entry to every listener.
     static void Emit(std::string_view type, nlohmann::json fields);
 
     static int AddListener(Listener listener);
     static void RemoveListener(int token);
+
+private:
+    static inline int listenerCount_ = 0;
 };
 
 } // namespace engine
