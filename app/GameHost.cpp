@@ -19,6 +19,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/resources/AssetLoader.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,12 +43,15 @@ GameHost::GameHost(const Options& options) : options_(options) {
     RegisterFrameworkTypes();
     RegisterAppTypes();
     world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
+    tweens_ = std::make_unique<engine::Tweens>();
+    tweens_->Install(*world_);
 }
 
 GameHost::~GameHost() {
     Quit();
     TLDirector::Shutdown();
     world_.reset();
+    tweens_.reset();
 }
 
 bool GameHost::ReadProjectSettings(std::string& error) {

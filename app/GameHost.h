@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace engine {
+class Tweens;
 class World;
-}
+} // namespace engine
 
 namespace app {
 
@@ -38,6 +39,7 @@ private:
 
     Options options_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::Tweens> tweens_;
     std::vector<std::string> scenes_;
     bool quitSent_ = false;
 };
