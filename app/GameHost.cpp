@@ -3,6 +3,7 @@
 #include "app/AppTypes.h"
 
 #include "framework/FrameworkTypes.h"
+#include "game/GameTypes.h"
 #include "framework/core/TLDirector.h"
 
 #include "engine/EngineTypes.h"
@@ -41,6 +42,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
     engine::Screen::SetSize(options.screenWidth, options.screenHeight);
     engine::RegisterEngineTypes();
     RegisterFrameworkTypes();
+    RegisterGameTypes();
     RegisterAppTypes();
     world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
     tweens_ = std::make_unique<engine::Tweens>();
