@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,14 @@ void Component::RemoveDestroyedListener(int token) {
 }
 
 void Component::NotifyDestroyed(const Component& component) {
-    for (const ListenerEntry& e : DestroyedListeners()) e.listener(component);
+    // A listener may add or remove listeners: walk a copy, skipping those removed meanwhile.
+    const std::vector<ListenerEntry> listeners = DestroyedListeners();
+    for (const ListenerEntry& e : listeners) {
+        const auto& current = DestroyedListeners();
+        const bool stillThere = std::any_of(current.begin(), current.end(),
+                                            [&e](const ListenerEntry& c) { return c.token == e.token; });
+        if (stillThere) e.listener(component);
+    }
 }
 
 } // namespace engine

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+namespace {
+// A seconds wait that ends within rounding error of this frame's time ends in this frame.
+constexpr float kTimeSlack = 1e-4f;
+} // namespace
+
 RoutineId RoutineRunner::Start(Component& host, Routine routine, std::string name) {
     if (!routine.Valid()) return 0;
     if (!host.gameObject().ActiveInHierarchy()) {
@@ -73,7 +78,8 @@ void RoutineRunner::ResumeWhere(bool endOfFrame) {
         case RoutineWait::Kind::EndOfFrame: due = endOfFrame; break;
         case RoutineWait::Kind::NextFrame: due = !endOfFrame && entries_[i].waitFrame < frame; break;
         case RoutineWait::Kind::Seconds:
-            due = !endOfFrame && entries_[i].waitFrame < frame && Time::TimeSinceStart() >= entries_[i].resumeAt;
+            due = !endOfFrame && entries_[i].waitFrame < frame &&
+                  Time::TimeSinceStart() + kTimeSlack >= entries_[i].resumeAt;
             break;
         case RoutineWait::Kind::None: due = true; break;
         }

@@ -21,7 +21,8 @@ void Time::BeginFrame(float unscaledDelta) {
 }
 
 void Time::Reset() {
-    delta_ = unscaledDelta_ = time_ = unscaledTime_ = 0;
+    delta_ = unscaledDelta_ = 0;
+    time_ = unscaledTime_ = 0;
     timeScale_ = 1;
     frameCount_ = 0;
 }

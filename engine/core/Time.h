@@ -9,8 +9,8 @@ class Time {
 public:
     static float DeltaTime() { return delta_; }
     static float UnscaledDeltaTime() { return unscaledDelta_; }
-    static float TimeSinceStart() { return time_; }
-    static float UnscaledTime() { return unscaledTime_; }
+    static float TimeSinceStart() { return static_cast<float>(time_); }
+    static float UnscaledTime() { return static_cast<float>(unscaledTime_); }
     static double RealtimeSinceStartup();
     static std::int32_t FrameCount() { return frameCount_; }
     static float TimeScale() { return timeScale_; }
@@ -24,8 +24,9 @@ public:
 private:
     static inline float delta_ = 0;
     static inline float unscaledDelta_ = 0;
-    static inline float time_ = 0;
-    static inline float unscaledTime_ = 0;
+    // Summed in double: a float sum of 1/60 steps falls behind by whole frames within seconds.
+    static inline double time_ = 0;
+    static inline double unscaledTime_ = 0;
     static inline float timeScale_ = 1;
     static inline std::int32_t frameCount_ = 0;
 };

@@ -46,7 +46,7 @@ World::World(WorldSources sources)
 World::~World() {
     // Objects die with their hooks run, persistent ones last, as at the end of a real run.
     UnloadScenes();
-    for (const auto& root : persistent_->Roots()) RunDestroyHooks(*root);
+    RunDestroyHooks(*persistent_);
     routines_.Clear();
     persistent_.reset();
     if (current_ == this) current_ = nullptr;
@@ -88,12 +88,12 @@ void World::ApplyPendingLoad() {
 
 void World::UnloadScenes() {
     for (auto& scene : scenes_) {
-        for (const auto& root : scene->Roots()) RunDestroyHooks(*root);
+        RunDestroyHooks(*scene);
         scene->SetLoaded(false);
     }
+    routines_.DropOrphans(); // while the hosts still exist: a routine's frame may reach its host
     scenes_.clear();
     activeScene_ = nullptr;
-    routines_.DropOrphans();
 }
 
 // ---------------------------------------------------------------- objects
@@ -230,6 +230,7 @@ void World::RunDestroyHooks(Component& c) {
         c.awoken_ = false;
         c.OnDestroy();
     }
+    routines_.StopAll(c);
     Component::NotifyDestroyed(c);
 }
 
@@ -238,8 +239,15 @@ void World::RunDestroyHooks(GameObject& object) {
     for (std::size_t i = 0; i < object.Children().size(); ++i) RunDestroyHooks(*object.Children()[i]);
 }
 
+void World::RunDestroyHooks(Scene& scene) {
+    // Hooks may create objects in the scene (a drop, an effect): walk by index so that they
+    // are reached too, and the roots can grow without invalidating the walk.
+    for (std::size_t i = 0; i < scene.Roots().size(); ++i) RunDestroyHooks(*scene.Roots()[i]);
+}
+
 void World::DestroyTreeNow(GameObject& object) {
     RunDestroyHooks(object);
+    routines_.DropOrphans(); // frees the routines' frames before their hosts
     if (GameObject* parent = object.Parent()) {
         auto owned = parent->DetachChild(object);
     } else if (Scene* scene = object.GetScene()) {
@@ -249,6 +257,7 @@ void World::DestroyTreeNow(GameObject& object) {
 
 void World::DestroyComponentNow(Component& component) {
     RunDestroyHooks(component);
+    routines_.DropOrphans();
     auto owned = component.gameObject().RemoveComponent(component);
 }
 

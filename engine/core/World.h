@@ -94,6 +94,7 @@ private:
     void DestroyComponentNow(Component& component);
     void RunDestroyHooks(GameObject& object);
     void RunDestroyHooks(Component& component);
+    void RunDestroyHooks(Scene& scene);
     void CollectLiveComponents(std::vector<Component*>& out) const;
     template <class F> void ForEachLiveComponent(F&& f);
 

@@ -79,8 +79,12 @@ SystemLanguage Platform::LanguageFromCode(const std::string& rawCode) {
     const std::string lang = code.substr(0, code.find('-'));
     if (lang == "zh") {
         if (code == "zh") return SystemLanguage::Chinese;
-        if (code.find("hant") != std::string::npos || code.ends_with("-tw") || code.ends_with("-hk") ||
-            code.ends_with("-mo"))
+        // A script subtag says which writing it is; only without one does the region decide.
+        const std::string tags = code + "-";
+        if (tags.find("-hans-") != std::string::npos) return SystemLanguage::ChineseSimplified;
+        if (tags.find("-hant-") != std::string::npos) return SystemLanguage::ChineseTraditional;
+        if (tags.find("-tw-") != std::string::npos || tags.find("-hk-") != std::string::npos ||
+            tags.find("-mo-") != std::string::npos)
             return SystemLanguage::ChineseTraditional;
         return SystemLanguage::ChineseSimplified;
     }

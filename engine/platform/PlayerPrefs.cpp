@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <optional>
 
 namespace engine {
@@ -36,7 +37,9 @@ nlohmann::json& Store() {
 
 void Persist() {
     std::string error;
-    if (!AtomicFile::Write(PrefsPath(), Store().dump(), &error)) Log::Warning("preference store: " + error);
+    // Replacing bytes that are not UTF-8: a throwing dump would lose this and every later change.
+    const std::string text = Store().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!AtomicFile::Write(PrefsPath(), text, &error)) Log::Warning("preference store: " + error);
 }
 
 } // namespace
@@ -50,7 +53,16 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
 
 std::int32_t PlayerPrefs::GetInt(const std::string& key, std::int32_t fallback) {
     auto it = Store().find(key);
-    return it != Store().end() && it->is_number_integer() ? it->get<std::int32_t>() : fallback;
+    if (it == Store().end() || !it->is_number_integer()) return fallback;
+    // A value the store could not have written (an edited file) must not wrap into another one.
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(kMax) ? static_cast<std::int32_t>(value) : fallback;
+    }
+    const auto value = it->get<std::int64_t>();
+    const bool fits = value >= std::numeric_limits<std::int32_t>::min() && value <= kMax;
+    return fits ? static_cast<std::int32_t>(value) : fallback;
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float fallback) {

@@ -58,6 +58,14 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const nlohmann::json& v, T& out, LoadContext& ctx) {
         if (!v.is_number_integer()) ctx.Fail("expected an integer, found " + v.dump());
+        if (v.is_number_unsigned()) {
+            // Read as unsigned: a value past INT64_MAX would otherwise wrap to a negative one.
+            const auto value = v.get<std::uint64_t>();
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                ctx.Fail("integer " + v.dump() + " is out of range");
+            out = static_cast<T>(value);
+            return;
+        }
         const auto wide = v.get<std::int64_t>();
         if (wide < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
             wide > static_cast<std::int64_t>(std::numeric_limits<T>::max()))

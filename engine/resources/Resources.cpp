@@ -4,6 +4,8 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/resources/AssetLoader.h"
 
+#include <set>
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,7 @@ struct Cache {
     std::filesystem::path root = "content";
     std::map<std::string, std::unique_ptr<Object>, std::less<>> assets;
     std::map<std::string, std::string, std::less<>> failedAssets; // logged once
+    std::set<std::string, std::less<>> loadingAssets;             // being read: a reference back is a loop
     std::map<std::string, nlohmann::json, std::less<>> json;
 };
 
@@ -93,8 +96,14 @@ Object* Resources::LoadAsset(std::string_view path) {
     if (auto it = state.assets.find(path); it != state.assets.end()) return it->second.get();
     if (state.failedAssets.contains(path)) return nullptr;
     if (Locate(path, {".json"}).empty()) return nullptr; // missing optional assets are silent
+    if (state.loadingAssets.contains(path)) {
+        Log::Error(std::string(path) + ".json: settings assets refer to each other in a loop");
+        return nullptr;
+    }
     std::string error;
+    state.loadingAssets.emplace(path);
     std::unique_ptr<Object> asset = AssetLoader::LoadSettings(path, error);
+    state.loadingAssets.erase(state.loadingAssets.find(path));
     if (!asset) {
         Log::Error(error);
         state.failedAssets.emplace(std::string(path), error);
