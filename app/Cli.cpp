@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/SaveTool.h"
 #include "app/WindowRunner.h"
 
 #include <iostream>
@@ -15,8 +16,11 @@ constexpr const char* kUsage =
     "  play                      open the game in a window\n"
     "  run [--frames N] [--script FILE]\n"
     "                            run headless and print the trace, one JSON object a line\n"
-    "  bench [benchmark flags]   run the performance scenarios\n"
-    "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME\n";
+    "  bench [benchmark flags]   run the performance scenarios\n";
+constexpr const char* kOptions =
+    "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME  --key KEY\n";
+
+std::string Usage() { return std::string(kUsage) + SaveToolUsage + kOptions; }
 
 } // namespace
 
@@ -24,22 +28,24 @@ int RunCli(int argc, char** argv) {
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
-        std::cerr << "escape: " << error << '\n' << kUsage;
+        std::cerr << "escape: " << error << '\n' << Usage();
         return 2;
     }
     if (options.verb == "run") {
         if (!options.positional.empty()) {
-            std::cerr << "escape run: unexpected argument '" << options.positional.front() << "'\n" << kUsage;
+            std::cerr << "escape run: unexpected argument '" << options.positional.front() << "'\n" << Usage();
             return 2;
         }
         return RunHeadless(options);
     }
     if (options.verb == "play") return RunWindow(options);
+    if (options.verb == "save") return RunSaveTool(options);
+    if (options.verb == "sdkcfg") return RunSdkCfgTool(options);
     if (options.verb == "help" || options.verb == "--help") {
-        std::cout << kUsage;
+        std::cout << Usage();
         return 0;
     }
-    std::cerr << "escape: unknown verb '" << options.verb << "'\n" << kUsage;
+    std::cerr << "escape: unknown verb '" << options.verb << "'\n" << Usage();
     return 2;
 }
 

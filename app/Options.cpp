@@ -45,10 +45,18 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.dataDir = value;
         } else if (arg == "--lang") {
             options.lang = value;
+        } else if (arg == "--input") {
+            if (value != "mouse" && value != "touch") {
+                error = "--input expects mouse or touch, got '" + value + "'";
+                return false;
+            }
+            options.mouseInput = value == "mouse";
         } else if (arg == "--scene") {
             options.scene = value;
         } else if (arg == "--script") {
             options.script = value;
+        } else if (arg == "--key") {
+            options.key = value;
         } else if (arg == "--screen") {
             if (!ParseScreen(value, options.screenWidth, options.screenHeight)) {
                 error = "--screen expects WIDTHxHEIGHT in pixels, got '" + value + "'";

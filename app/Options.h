@@ -18,9 +18,12 @@ struct Options {
     bool screenGiven = false;
     std::optional<std::uint32_t> seed; // --seed N
     std::string scene;        // --scene NAME
+    bool mouseInput = false;  // --input mouse|touch: the desktop mouse as the mouse, not finger 0
     // run
     std::optional<int> frames; // --frames N
     std::string script;        // --script FILE
+    // save, sdkcfg
+    std::optional<std::string> key; // --key KEY
     // verbs that take further words (save decode FILE, ...)
     std::vector<std::string> positional;
 };

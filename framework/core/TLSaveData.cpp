@@ -1,0 +1,56 @@
+#include "framework/core/TLSaveData.h"
+
+#include "framework/core/TLEncrypt.h"
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Platform.h"
+
+#include <system_error>
+
+namespace {
+
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+} // namespace
+
+void TLSaveData::Init(std::string_view key) {
+    const auto bytes = TLEncrypt::AsBytes(key);
+    m_bkey.assign(bytes.begin(), bytes.end());
+}
+
+std::filesystem::path TLSaveData::FilePath(const std::string& name) {
+    if (!IsPlainFileName(name)) throw TLSaveError("save file name '" + name + "' is not a plain file name");
+    return engine::Platform::PersistentDataPath() / name;
+}
+
+bool TLSaveData::isExists(const std::string& name) const {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FilePath(name), ec);
+}
+
+void TLSaveData::WriteData(const std::string& name, std::string_view data) const {
+    const auto path = FilePath(name);
+    const auto cipher = TLEncrypt::Encrypt(data, m_bkey);
+    std::string error;
+    if (!engine::AtomicFile::Write(path, TLEncrypt::ToText(cipher), &error))
+        throw TLSaveError("cannot save " + path.string() + ": " + error);
+}
+
+std::string TLSaveData::ReadData(const std::string& name) const {
+    const auto path = FilePath(name);
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (!std::filesystem::is_regular_file(status))
+        throw TLSaveError(path.string() + " is not a readable file");
+    std::string bytes;
+    if (!engine::AtomicFile::Read(path, bytes)) throw TLSaveError("cannot read " + path.string());
+    auto text = TLEncrypt::DecryptToString(TLEncrypt::AsBytes(bytes), m_bkey);
+    if (!text)
+        throw TLSaveError(path.string() +
+                          " does not decrypt with the save key (damaged, or written with another key)");
+    return std::move(*text);
+}
