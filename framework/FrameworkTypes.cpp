@@ -1,5 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/audio/KHAudioCtrl.h"
+#include "framework/audio/TLAudioSource.h"
 #include "framework/core/TLDirectorGo.h"
 #include "framework/core/TLEngineConfig.h"
 
@@ -8,4 +10,6 @@
 void RegisterFrameworkTypes() {
     TLEngineConfig::Register();
     engine::TypeBuilder<TLDirectorGo>("TLDirectorGo");
+    TLAudioSource::Register();
+    KHAudioCtrl::Register();
 }

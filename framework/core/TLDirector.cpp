@@ -1,5 +1,6 @@
 #include "framework/core/TLDirector.h"
 
+#include "framework/audio/TLAudioManager.h"
 #include "framework/core/TLDirectorGo.h"
 #include "framework/core/TLEngineConfig.h"
 #include "framework/core/TLEventManager.h"
@@ -59,6 +60,7 @@ TLDirector::~TLDirector() {
     if (TLDirectorGo* go = m_Root.Get()) go->m_Director = nullptr;
     if (TLEventManager::SP == m_eventManager.get()) TLEventManager::SP = nullptr;
     if (TLSchedule::SP == m_schedule.get()) TLSchedule::SP = nullptr;
+    if (TLAudioManager::SP == m_audioManager.get()) TLAudioManager::SP = nullptr;
 }
 
 void TLDirector::_init() {
@@ -78,7 +80,9 @@ void TLDirector::_init() {
         if (TLSchedule::SP) TLSchedule::SP->RemoveAllSchedule(owner);
     });
 
-    // 4. The audio manager joins here.
+    // 4. The audio manager, its sources on the persistent host so that music crosses scenes.
+    m_audioManager = std::make_unique<TLAudioManager>(m_Root->gameObject());
+    TLAudioManager::SP = m_audioManager.get();
 
     // 5. Scene activation.
     engine::World::Current()->activeSceneChanged.Add(
@@ -155,7 +159,7 @@ void TLDirector::_onActiveSceneChanged(engine::Scene*, engine::Scene* next) {
 void TLDirector::Tick() {
     if (m_eventManager) m_eventManager->Update();
     if (m_schedule) m_schedule->Update(engine::Time::DeltaTime());
-    // The audio manager's per-frame update joins here.
+    if (m_audioManager) m_audioManager->Update();
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !EscapeButtonMethod.Empty()) EscapeButtonMethod.Invoke();
 }
 

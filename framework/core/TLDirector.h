@@ -17,6 +17,7 @@ class Camera;
 class Scene;
 } // namespace engine
 
+class TLAudioManager;
 class TLDirectorGo;
 class TLEngineConfig;
 class TLEventManager;
@@ -101,5 +102,6 @@ private:
 
     std::unique_ptr<TLEventManager> m_eventManager;
     std::unique_ptr<TLSchedule> m_schedule;
+    std::unique_ptr<TLAudioManager> m_audioManager;
     int m_destroyedListener = 0;
 };
