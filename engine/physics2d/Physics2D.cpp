@@ -1,0 +1,248 @@
+#include "engine/physics2d/Physics2D.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/ITriggerListener2D.h"
+#include "engine/physics2d/Physics2DRaycasterBase.h"
+#include "engine/physics2d/PolygonCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/resources/TypeBuilder.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr float kQueryMargin = 0.001f;
+
+// An object whose own or an ancestor's destruction is pending hears no more overlaps.
+bool GoingAway(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (o->IsDestroying()) return true;
+    return false;
+}
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+} // namespace
+
+std::unique_ptr<b2World> Physics2D::world_;
+
+b2World& Physics2D::Box2D() {
+    if (!world_) world_ = std::make_unique<b2World>(b2Vec2{0, 0});
+    return *world_;
+}
+
+b2Body* Physics2D::CreateBody(Collider2D& collider) {
+    if (collider.Body()) return collider.Body();
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.allowSleep = false;
+    def.gravityScale = 0;
+    b2Body* body = Box2D().CreateBody(&def);
+    collider.AttachBody(body);
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end())
+        colliders_.push_back(&collider);
+    return body;
+}
+
+void Physics2D::DestroyBody(Collider2D& collider, bool notify) {
+    auto it = std::find(colliders_.begin(), colliders_.end(), &collider);
+    if (it != colliders_.end()) {
+        *it = colliders_.back();
+        colliders_.pop_back();
+    }
+    if (b2Body* body = collider.Body(); body && world_) world_->DestroyBody(body);
+    collider.DetachBody();
+
+    const std::int32_t id = collider.InstanceId();
+    std::vector<Overlap> ended;
+    std::erase_if(overlaps_, [&](const Overlap& o) {
+        if (o.idA != id && o.idB != id) return false;
+        ended.push_back(o);
+        return true;
+    });
+    if (notify) NotifyAll(ended, false);
+}
+
+void Physics2D::SyncTransforms() {
+    for (Collider2D* c : colliders_) {
+        if (!c->Body()) CreateBody(*c);
+        c->SyncBody();
+    }
+    syncedFrame_ = Time::FrameCount();
+}
+
+void Physics2D::SyncIfStale() {
+    if (syncedFrame_ != Time::FrameCount()) SyncTransforms();
+}
+
+void Physics2D::SetSortKeyProvider(SortKeyProvider provider) {
+    sortKeyProvider_ = std::move(provider);
+}
+
+SortKey2D Physics2D::SortKeyOf(const Collider2D& collider) {
+    SortKey2D key;
+    key.z = collider.WorldZ();
+    if (sortKeyProvider_ && !sortKeyProvider_(collider.gameObject(), key))
+        key = SortKey2D{0, 0, collider.WorldZ()};
+    return key;
+}
+
+int Physics2D::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, int maxResults) {
+    results.clear();
+    SyncIfStale();
+    if (!world_) return 0;
+    candidates_.clear();
+
+    struct Query : b2QueryCallback {
+        b2Vec2 p;
+        std::vector<Candidate>* out;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (!fixture->TestPoint(p)) return true;
+            Collider2D* c = ColliderOf(fixture);
+            // A cut polygon may hold the point in two pieces.
+            for (const Candidate& known : *out)
+                if (known.collider == c) return true;
+            out->push_back({c, {}, c->InstanceId()});
+            return true;
+        }
+    } query;
+    query.p = {point.x, point.y};
+    query.out = &candidates_;
+    b2AABB box;
+    box.lowerBound = {point.x - kQueryMargin, point.y - kQueryMargin};
+    box.upperBound = {point.x + kQueryMargin, point.y + kQueryMargin};
+    world_->QueryAABB(&query, box);
+
+    for (Candidate& c : candidates_)
+        c.key = SortKeyOf(*c.collider);
+    // Box2D's order means nothing: the drawing order decides, then the older collider.
+    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.key.InFrontOf(b.key)) return true;
+        if (b.key.InFrontOf(a.key)) return false;
+        return a.id < b.id;
+    });
+    const std::size_t keep = maxResults > 0
+                                 ? std::min(candidates_.size(), static_cast<std::size_t>(maxResults))
+                                 : candidates_.size();
+    for (std::size_t i = 0; i < keep; ++i)
+        results.push_back(candidates_[i].collider);
+    return static_cast<int>(keep);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vec2 point) {
+    static std::vector<Collider2D*> hits;
+    OverlapPointAll(point, hits, 1);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+void Physics2D::CollectOverlaps(std::vector<Overlap>& out) {
+    out.clear();
+    for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (a == b || (!a->isTrigger && !b->isTrigger)) continue;
+        if (a->InstanceId() > b->InstanceId()) std::swap(a, b);
+        out.push_back({a->InstanceId(), b->InstanceId(), Ref<Collider2D>(a), Ref<Collider2D>(b)});
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(
+        std::unique(out.begin(), out.end(), [](const Overlap& x, const Overlap& y) { return x.SamePair(y); }),
+        out.end());
+}
+
+void Physics2D::Step(float deltaTime) {
+    SyncTransforms();
+    if (!world_) return;
+    world_->Step(std::max(0.0f, deltaTime), 1, 1);
+    CollectOverlaps(scratchOverlaps_);
+
+    scratchExits_.clear();
+    scratchEnters_.clear();
+    std::size_t i = 0, j = 0;
+    while (i < overlaps_.size() || j < scratchOverlaps_.size()) {
+        if (j == scratchOverlaps_.size() || (i < overlaps_.size() && overlaps_[i] < scratchOverlaps_[j])) {
+            scratchExits_.push_back(overlaps_[i++]);
+        } else if (i == overlaps_.size() || scratchOverlaps_[j] < overlaps_[i]) {
+            scratchEnters_.push_back(scratchOverlaps_[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    overlaps_.swap(scratchOverlaps_);
+    // Listeners may enable or disable colliders; what they change is seen next step.
+    NotifyAll(scratchExits_, false);
+    NotifyAll(scratchEnters_, true);
+}
+
+void Physics2D::NotifyAll(const std::vector<Overlap>& pairs, bool enter) {
+    if (pairs.empty()) return;
+    const std::vector<Overlap> copy = pairs; // a listener can start another notification
+    for (const Overlap& pair : copy)
+        Notify(pair, enter);
+}
+
+void Physics2D::Notify(const Overlap& pair, bool enter) {
+    // An enter is stale once a listener has ended the overlap it announces.
+    auto current = [&] { return !enter || std::binary_search(overlaps_.begin(), overlaps_.end(), pair); };
+    if (pair.a && pair.b && current()) NotifyObject(*pair.a, *pair.b, enter);
+    if (pair.a && pair.b && current()) NotifyObject(*pair.b, *pair.a, enter);
+}
+
+void Physics2D::NotifyObject(Collider2D& self, Collider2D& other, bool enter) {
+    if (GoingAway(self.gameObject())) return;
+    std::vector<Ref<Component>> listeners;
+    for (const auto& c : self.gameObject().Components())
+        if (dynamic_cast<ITriggerListener2D*>(c.get())) listeners.emplace_back(c.get());
+    const Ref<Collider2D> otherRef(&other);
+    for (const Ref<Component>& ref : listeners) {
+        Component* component = ref.Get();
+        if (!component || !otherRef || component->IsDestroying() || !component->IsActiveAndEnabled())
+            continue;
+        auto* listener = dynamic_cast<ITriggerListener2D*>(component);
+        if (enter) {
+            listener->OnTriggerEnter2D(*otherRef);
+        } else {
+            listener->OnTriggerExit2D(*otherRef);
+        }
+    }
+}
+
+void Physics2D::Install(World& world) {
+    world.AddPhaseHook(FramePhase::Animate, [] { Step(Time::DeltaTime()); });
+}
+
+void Physics2D::RegisterTypes() {
+    TypeBuilder<Collider2D>("Collider2D")
+        .Field("offset", &Collider2D::offset)
+        .Field("isTrigger", &Collider2D::isTrigger);
+    TypeBuilder<BoxCollider2D>("BoxCollider2D", "Collider2D").Field("size", &BoxCollider2D::size);
+    TypeBuilder<CircleCollider2D>("CircleCollider2D", "Collider2D")
+        .Field("radius", &CircleCollider2D::radius);
+    TypeBuilder<PolygonCollider2D>("PolygonCollider2D", "Collider2D")
+        .Field("points", &PolygonCollider2D::points);
+    TypeBuilder<Rigidbody2D>("Rigidbody2D").Field("bodyType", &Rigidbody2D::bodyType);
+    Physics2DRaycasterBase::Register();
+}
+
+void Physics2D::Reset() {
+    for (Collider2D* c : colliders_)
+        c->DetachBody();
+    overlaps_.clear();
+    world_.reset();
+    syncedFrame_ = -1;
+    sortKeyProvider_ = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics2d/SortKey2D.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class World;
+
+// The 2D physics of the running game: one Box2D world of collider bodies, point queries in
+// drawing order, and trigger overlap notifications after a step that runs once per frame.
+class Physics2D {
+public:
+    // Fills `key` for an object drawn by a renderer and returns true; false means "no renderer",
+    // and the object sorts by its z alone.
+    using SortKeyProvider = std::function<bool(const GameObject&, SortKey2D& key)>;
+
+    // Every collider whose shape contains the point, front-most first (see SortKey2D), at most
+    // `maxResults` of them (0: no limit). The front-most are kept when more are found. The
+    // pointers are valid until something can destroy a collider; returns the number found.
+    static int OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, int maxResults = 0);
+    // The front-most collider under the point, or null.
+    static Collider2D* OverlapPoint(Vec2 point);
+
+    static void SetSortKeyProvider(SortKeyProvider provider);
+    static SortKey2D SortKeyOf(const Collider2D& collider);
+
+    // Brings every body up to its transform now (queries do it by themselves once a frame).
+    static void SyncTransforms();
+    // The frame's step: sync, detect overlaps, then notify trigger enters and exits.
+    static void Step(float deltaTime);
+    // Runs Step in the world's frame, after Updates, routines and animation.
+    static void Install(World& world);
+    // Drops every body and overlap (a new run, a test). Colliders still enabled keep working:
+    // they get new bodies at the next query.
+    static void Reset();
+
+    // Registers the collider, body and raycaster components by name for scene files.
+    static void RegisterTypes();
+
+    // Collider2D's side.
+    static b2Body* CreateBody(Collider2D& collider);
+    // Ends the collider's overlaps (telling both sides when `notify`) and frees its body.
+    static void DestroyBody(Collider2D& collider, bool notify = true);
+
+private:
+    struct Overlap {
+        std::int32_t idA, idB;
+        Ref<Collider2D> a, b;
+        bool operator<(const Overlap& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
+        bool SamePair(const Overlap& o) const { return idA == o.idA && idB == o.idB; }
+    };
+    struct Candidate {
+        Collider2D* collider;
+        SortKey2D key;
+        std::int32_t id;
+    };
+    static b2World& Box2D();
+    static void SyncIfStale();
+    static void CollectOverlaps(std::vector<Overlap>& out);
+    static void Notify(const Overlap& pair, bool enter);
+    static void NotifyAll(const std::vector<Overlap>& pairs, bool enter);
+    static void NotifyObject(Collider2D& self, Collider2D& other, bool enter);
+
+    static std::unique_ptr<b2World> world_;
+    static inline std::vector<Collider2D*> colliders_; // those with a body
+    static inline std::vector<Overlap> overlaps_;      // sorted by pair
+    static inline std::vector<Overlap> scratchOverlaps_;
+    static inline std::vector<Overlap> scratchExits_;
+    static inline std::vector<Overlap> scratchEnters_;
+    static inline std::vector<Candidate> candidates_;
+    static inline SortKeyProvider sortKeyProvider_;
+    static inline std::int32_t syncedFrame_ = -1;
+};
+
+} // namespace engine

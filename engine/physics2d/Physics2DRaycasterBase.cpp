@@ -1,0 +1,44 @@
+#include "engine/physics2d/Physics2DRaycasterBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/TypeBuilder.h"
+
+namespace engine {
+
+Camera* Physics2DRaycasterBase::EventCamera() const {
+    return gameObject().GetComponent<Camera>();
+}
+
+void Physics2DRaycasterBase::Raycast(Vec2 screenPosition, std::vector<RaycastHit2D>& results) {
+    const Camera* camera = EventCamera();
+    if (!camera || !camera->IsActiveAndEnabled()) return;
+    const Vec3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
+    const float cameraZ = camera->transform().Position().z;
+    // The limit applies after the clip-plane filter, so hidden hits never crowd out visible ones.
+    Physics2D::OverlapPointAll({world.x, world.y}, colliders_);
+    int reported = 0;
+    for (Collider2D* collider : colliders_) {
+        if (maxRayIntersections > 0 && reported >= maxRayIntersections) break;
+        const float distance = collider->WorldZ() - cameraZ;
+        if (distance < camera->nearClipPlane || distance > camera->farClipPlane) continue;
+        results.push_back({Ref<Collider2D>(collider),
+                           Ref<GameObject>(&collider->gameObject()),
+                           {world.x, world.y},
+                           screenPosition,
+                           distance,
+                           Physics2D::SortKeyOf(*collider)});
+        ++reported;
+    }
+    colliders_.clear();
+}
+
+void Physics2DRaycasterBase::Register() {
+    TypeBuilder<Physics2DRaycasterBase>("Physics2DRaycaster")
+        .Field("maxRayIntersections", &Physics2DRaycasterBase::maxRayIntersections);
+}
+
+} // namespace engine
