@@ -1,0 +1,63 @@
+#include "engine/render/RenderComponent.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/SortingLayers.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+std::vector<RenderComponent*>& EnabledList() {
+    static std::vector<RenderComponent*> list;
+    return list;
+}
+
+} // namespace
+
+RenderComponent::~RenderComponent() {
+    Unlist();
+}
+
+void RenderComponent::OnEnable() {
+    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())
+        EnabledList().push_back(this);
+}
+
+void RenderComponent::OnDisable() {
+    Unlist();
+}
+
+void RenderComponent::Unlist() {
+    std::erase(EnabledList(), this);
+}
+
+const std::vector<RenderComponent*>& RenderComponent::AllEnabled() {
+    return EnabledList();
+}
+
+Material* RenderComponent::GetMaterial() const {
+    return ownMaterial_ ? ownMaterial_.get() : sharedMaterial.Get();
+}
+
+Material& RenderComponent::SetMaterial(std::unique_ptr<Material> material) {
+    ownMaterial_ = std::move(material);
+    return *ownMaterial_;
+}
+
+void RenderComponent::SetSharedMaterial(Ref<Material> material) {
+    ownMaterial_.reset();
+    sharedMaterial = std::move(material);
+}
+
+int RenderComponent::SortingLayerValue() {
+    if (layerGeneration_ != SortingLayers::Generation() || resolvedLayerName_ != sortingLayerName) {
+        resolvedLayerName_ = sortingLayerName;
+        layerValue_ = SortingLayers::ValueOf(sortingLayerName);
+        layerGeneration_ = SortingLayers::Generation();
+    }
+    return layerValue_;
+}
+
+} // namespace engine

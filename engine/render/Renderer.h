@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace engine {
+
+class TextBlock;
+
+// Where one textured quad lands, in output pixels (origin top-left, y down).
+struct QuadPlacement {
+    SDL_FRect dest{};
+    SDL_FPoint pivot{}; // the rotation centre, relative to dest's corner
+    double angle = 0;   // degrees, clockwise on screen
+    bool flipX = false;
+    bool flipY = false;
+    Color color{};     // multiplies the texture
+    bool grey = false; // draw the texture's greyscale copy (the UI shader's grey mode)
+};
+
+// What draws a frame. The backends (offscreen software surface, window) draw the same frame
+// from the same calls.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void DrawQuad(const Texture& texture, const SDL_Rect& source, const QuadPlacement& placement) = 0;
+    // Triangles in output pixels with per-vertex colour and texture coordinates (0 to 1); a null
+    // texture fills with the vertex colours. `indices` may be null: then every three vertices
+    // make a triangle. For meshes the UI builds (sliced images, mesh modifiers).
+    virtual void DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                              const int* indices, int indexCount, bool grey = false) = 0;
+    // Flushes the frame; a window shows it.
+    virtual void EndFrame() = 0;
+
+    // The text laid out in `box` (output pixels) by its style's alignment, scaled by `scale`
+    // (output pixels per reference pixel).
+    void DrawText(TextBlock& text, const SDL_FRect& box, float scale = 1);
+
+    // A copy of the last frame in RGBA32; null when the backend cannot read back.
+    virtual SurfacePtr ReadPixels() = 0;
+    // Writes the last frame as a PNG; false (and one error line) when it cannot.
+    bool SavePng(const std::string& path);
+};
+
+} // namespace engine
