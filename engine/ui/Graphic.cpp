@@ -1,0 +1,42 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/MeshModifier.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
+
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
+
+const UiMesh& Graphic::Mesh() {
+    const RectTransform* rt = rectTransform();
+    const UiRect rect = rt ? rt->rect() : UiRect{};
+    if (verticesDirty_ || !(rect == builtRect_) || !(color == builtColor_)) {
+        mesh_.Clear();
+        PopulateMesh(mesh_, rect);
+        ApplyModifiers();
+        builtRect_ = rect;
+        builtColor_ = color;
+        verticesDirty_ = false;
+    }
+    return mesh_;
+}
+
+void Graphic::PopulateMesh(UiMesh& mesh, const UiRect& rect) {
+    mesh.AddQuad({rect.x, rect.y}, {rect.xMax(), rect.yMax()}, color);
+}
+
+void Graphic::ApplyModifiers() {
+    for (const auto& component : gameObject().Components())
+        if (auto* modifier = dynamic_cast<MeshModifier*>(component.get());
+            modifier && modifier->IsActiveAndEnabled())
+            modifier->ModifyMesh(mesh_);
+}
+
+} // namespace engine

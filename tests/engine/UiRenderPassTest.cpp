@@ -1,0 +1,91 @@
+#include "UiTestSupport.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderPass.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vec2;
+
+// A 200 x 200 software frame with the UI pass installed the way the game wires it.
+class UiRenderPassTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        engine::Screen::SetSize(200, 200);
+        renderer = engine::SoftwareRenderer::Create(200, 200);
+        ASSERT_NE(renderer, nullptr);
+        ui = engine::UiSystem::Install(*world);
+        render = engine::RenderSystem::Install(*world, *renderer);
+        render->AddPass(std::make_shared<engine::UiRenderPass>(ui));
+    }
+    engine::Canvas& MakeCanvas(engine::Camera* camera) {
+        RectTransform& rt = Rect("Canvas", nullptr);
+        auto* canvas = rt.gameObject().AddComponent<engine::Canvas>();
+        if (camera) {
+            canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+            canvas->worldCamera = camera;
+        }
+        return *canvas;
+    }
+    engine::Image& MakeImage(engine::GameObject& parent, Vec2 size, Vec2 at, engine::Color color) {
+        RectTransform& rt = Rect("Image", &parent, size);
+        rt.SetAnchoredPosition(at);
+        auto* image = rt.gameObject().AddComponent<engine::Image>();
+        image->color = color;
+        return *image;
+    }
+    // The pixel at (x, y) from the top-left corner of the last frame.
+    engine::Color32 Pixel(int x, int y) {
+        if (!pixels) pixels = renderer->ReadPixels();
+        const auto* row = static_cast<const unsigned char*>(pixels->pixels) + y * pixels->pitch;
+        const unsigned char* p = row + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    void Frame() {
+        UiTest::Frame();
+        pixels.reset();
+    }
+    std::unique_ptr<engine::SoftwareRenderer> renderer;
+    engine::SurfacePtr pixels;
+    std::shared_ptr<engine::UiSystem> ui;
+    std::shared_ptr<engine::RenderSystem> render;
+};
+
+TEST_F(UiRenderPassTest, OverlayCanvasDrawsImagesInHierarchyOrderAtTheirScreenPlaces) {
+    engine::Canvas& canvas = MakeCanvas(nullptr);
+    MakeImage(canvas.gameObject(), {100, 100}, {0, 0}, {1, 0, 0, 1});
+    MakeImage(canvas.gameObject(), {20, 20}, {40, 40}, {0, 0, 1, 1}); // upper right, above the red
+    Frame();
+    EXPECT_EQ(Pixel(100, 100), (engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(140, 60), (engine::Color32{0, 0, 255, 255})) << "y grows up on canvases, down in pixels";
+    EXPECT_EQ(Pixel(10, 10), (engine::Color32{0, 0, 0, 255}));
+}
+
+TEST_F(UiRenderPassTest, CameraCanvasDrawsImagesAndMixedScriptLabelsThroughItsCamera) {
+    engine::GameObject& eye = world->CreateGameObject("Camera");
+    eye.transform().localPosition = {0, 0, -10};
+    auto* camera = eye.AddComponent<engine::Camera>();
+    camera->backgroundColor = {0, 1, 0, 1};
+    engine::Canvas& canvas = MakeCanvas(camera);
+    MakeImage(canvas.gameObject(), {40, 40}, {-50, 0}, {1, 1, 1, 1});
+    RectTransform& label = Rect("Label", &canvas.gameObject(), {150, 40});
+    label.gameObject().AddComponent<engine::Text>()->text = "关闭 close";
+    Frame();
+    EXPECT_EQ(Pixel(50, 100), (engine::Color32{255, 255, 255, 255}));
+    EXPECT_EQ(Pixel(190, 10), (engine::Color32{0, 255, 0, 255}));
+    int inked = 0; // dark glyph pixels inside the label's box right of the image
+    for (int y = 80; y < 120; ++y)
+        for (int x = 75; x < 175; ++x)
+            if (Pixel(x, y).g < 128) ++inked;
+    EXPECT_GT(inked, 20);
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+#include "UiTestSupport.h"
+
+#include "engine/core/Delegate.h"
+#include "engine/resources/TypeBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using engine::Vec2;
+
+// Counts the values it hears.
+struct Listener {
+    std::vector<float> floats;
+    std::vector<int> ints;
+    int clicks = 0;
+    void OnFloat(float v) { floats.push_back(v); }
+    void OnInt(std::int32_t v) { ints.push_back(v); }
+    void OnClick() { ++clicks; }
+};
+
+// A component whose methods content binds by name.
+class ClickCounter : public engine::Component {
+public:
+    int bumps = 0;
+    std::vector<std::string> labels;
+    void Bump() { ++bumps; }
+    void Label(std::string text) { labels.push_back(std::move(text)); }
+};
+
+class UiWidgetsTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        engine::TypeBuilder<ClickCounter>("UiTestClickCounter")
+            .Method("Bump", &ClickCounter::Bump)
+            .Method("Label", &ClickCounter::Label);
+    }
+    Listener listener;
+};
+
+TEST_F(UiWidgetsTest, SliderClampsNotifiesOnChangeOnlyAndPlacesFillAndHandle) {
+    engine::RectTransform& track = Rect("Slider", nullptr, {200, 20});
+    engine::RectTransform& fill = Rect("Fill", track);
+    engine::RectTransform& handle = Rect("Handle", track, {10, 20});
+    auto* slider = track.gameObject().AddComponent<engine::Slider>();
+    slider->fillRect = &fill;
+    slider->handleRect = &handle;
+    slider->onValueChanged.AddListener(engine::Delegate<void(float)>::Bind<&Listener::OnFloat>(&listener));
+
+    struct Case {
+        float set;
+        float expected;
+    };
+    const Case cases[] = {{0.25f, 0.25f},  {0.25f, 0.25f}, {1.5f, 1},
+                          {2, 1},          {-3, 0},        {std::numeric_limits<float>::quiet_NaN(), 0},
+                          {0.999f, 0.999f}};
+    for (const Case& c : cases) {
+        slider->SetValue(c.set);
+        EXPECT_FLOAT_EQ(slider->value, c.expected);
+    }
+    // Setting the value it already has (0.25 twice, 2 after 1.5, NaN after -3) tells no one.
+    EXPECT_EQ(listener.floats, (std::vector<float>{0.25f, 1, 0, 0.999f}));
+
+    EXPECT_FLOAT_EQ(fill.anchorMax.x, 0.999f);
+    EXPECT_FLOAT_EQ(fill.anchorMin.x, 0);
+    EXPECT_FLOAT_EQ(handle.anchorMin.x, 0.999f);
+    EXPECT_NEAR(handle.localPosition.x, -100 + 200 * 0.999f, 1e-3);
+
+    slider->SetValueWithoutNotify(0.5f);
+    EXPECT_EQ(listener.floats.size(), 4u);
+    EXPECT_FLOAT_EQ(fill.anchorMax.x, 0.5f);
+}
+
+TEST_F(UiWidgetsTest, SliderRangeAndWholeNumbers) {
+    auto* slider = Rect("Slider", nullptr).gameObject().AddComponent<engine::Slider>();
+    slider->minValue = 0;
+    slider->maxValue = 100;
+    slider->wholeNumbers = true;
+    slider->SetValue(42.6f);
+    EXPECT_FLOAT_EQ(slider->value, 43);
+    EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.43f);
+    slider->SetNormalizedValue(2);
+    EXPECT_FLOAT_EQ(slider->value, 100);
+}
+
+TEST_F(UiWidgetsTest, DropdownClampsToItsOptionsAndShowsTheChosenOne) {
+    engine::RectTransform& box = Rect("Dropdown", nullptr);
+    auto* caption = Rect("Label", box).gameObject().AddComponent<engine::Text>();
+    auto* dropdown = box.gameObject().AddComponent<engine::Dropdown>();
+    dropdown->captionText = caption;
+    dropdown->onValueChanged.AddListener(
+        engine::Delegate<void(std::int32_t)>::Bind<&Listener::OnInt>(&listener));
+    dropdown->AddOptions({"Red", "Green", "Blue"});
+    EXPECT_EQ(caption->text, "Red");
+
+    dropdown->SetValue(2);
+    dropdown->SetValue(2);
+    dropdown->SetValue(9);  // clamps to 2: no change
+    dropdown->SetValue(-1); // clamps to 0
+    EXPECT_EQ(listener.ints, (std::vector<int>{2, 0}));
+    EXPECT_EQ(caption->text, "Red");
+
+    dropdown->Show();
+    EXPECT_TRUE(dropdown->IsExpanded());
+    dropdown->Select(1);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value, 1);
+    EXPECT_EQ(caption->text, "Green");
+
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->value, 0);
+    EXPECT_EQ(caption->text, "");
+    dropdown->SetValue(3);
+    EXPECT_EQ(dropdown->value, 0);
+    EXPECT_EQ(listener.ints, (std::vector<int>{2, 0, 1}));
+    dropdown->Show();
+    EXPECT_FALSE(dropdown->IsExpanded()) << "an empty list does not open";
+}
+
+TEST_F(UiWidgetsTest, ButtonPressInvokesCodeListenersOnlyWhileInteractableAndActive) {
+    auto* button = Rect("Button", nullptr).gameObject().AddComponent<engine::Button>();
+    const auto onClick = engine::Delegate<void()>::Bind<&Listener::OnClick>(&listener);
+    button->onClick.AddListener(onClick);
+    button->Press();
+    button->interactable = false;
+    button->Press();
+    button->interactable = true;
+    button->SetEnabled(false);
+    button->Press();
+    button->SetEnabled(true);
+    button->gameObject().SetActive(false);
+    button->Press();
+    button->gameObject().SetActive(true);
+    button->Press();
+    EXPECT_EQ(listener.clicks, 2);
+    button->onClick.RemoveListener(onClick);
+    button->Press();
+    EXPECT_EQ(listener.clicks, 2);
+}
+
+TEST_F(UiWidgetsTest, AuthoredClickListCallsMethodsByNameOnTheBoundObjects) {
+    world->LoadScene("Buttons");
+    Frame();
+    engine::GameObject* counterObject = world->FindByPath("Canvas/Counter");
+    ASSERT_NE(counterObject, nullptr) << (logged.empty() ? "no log" : logged.back());
+    auto* counter = counterObject->GetComponent<ClickCounter>();
+    auto* button = world->FindByPath("Canvas/Button")->GetComponent<engine::Button>();
+    ASSERT_EQ(button->onClick.persistentCalls.size(), 3u);
+    button->onClick.AddListener(engine::Delegate<void()>::Bind<&Listener::OnClick>(&listener));
+
+    button->Press();
+    EXPECT_EQ(counter->bumps, 1);
+    EXPECT_EQ(counter->labels, (std::vector<std::string>{"pressed"}));
+    EXPECT_EQ(listener.clicks, 1);
+    // The third binding names a method nobody has: one warning naming it, the others still run.
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("Missing"), std::string::npos) << logged.back();
+
+    world->Destroy(*counterObject);
+    Frame();
+    logged.clear();
+    button->Press();
+    EXPECT_EQ(listener.clicks, 2);
+    EXPECT_FALSE(logged.empty()) << "a destroyed target is reported, not called";
+}
+
+TEST_F(UiWidgetsTest, ClickListWithAnUnknownMemberFailsTheLoadNamingTheField) {
+    world->LoadScene("BadButton");
+    Frame();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("onClick"), std::string::npos) << logged.back();
+    EXPECT_NE(logged.back().find("unknown listener member 'methd'"), std::string::npos) << logged.back();
+}
+
+TEST_F(UiWidgetsTest, TextPreferredWidthAndWrappedLines) {
+    auto& rt = Rect("Label", nullptr, {60, 20});
+    auto* text = rt.gameObject().AddComponent<engine::Text>();
+    text->fontSize = 10; // the estimate: 5 units a code point
+    text->SetText("ab cd\nefghij");
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 30);
+
+    text->SetText("one two three 关闭关闭关闭关闭");
+    std::vector<std::string_view> lines;
+    text->BreakLines(30, lines);
+    EXPECT_EQ(lines, (std::vector<std::string_view>{"one", "two", "three", "关闭关闭关闭", "关闭"}));
+    text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    lines.clear();
+    text->BreakLines(30, lines);
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(UiWidgetsTest, FixtureSceneWithEveryWidgetLoadsAndLaysOut) {
+    auto ui = engine::UiSystem::Install(*world);
+    world->LoadScene("UiWidgets");
+    Frame();
+    auto find = [this](const char* path) {
+        engine::GameObject* o = world->FindByPath(path);
+        EXPECT_NE(o, nullptr) << path << ": " << (logged.empty() ? "no log" : logged.back());
+        return o;
+    };
+    ASSERT_NE(find("Canvas/Slider"), nullptr);
+    EXPECT_FLOAT_EQ(find("Canvas/Slider")->GetComponent<engine::Slider>()->value, 1) << "authored 1.7 clamps";
+    auto* dropdown = find("Canvas/Dropdown")->GetComponent<engine::Dropdown>();
+    auto* caption = find("Canvas/Dropdown/Label")->GetComponent<engine::Text>();
+    EXPECT_EQ(caption->text, "Green");
+
+    find("Canvas/Buttons/Ok")->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(dropdown->value, 2);
+    EXPECT_EQ(caption->text, "Blue");
+
+    // Four 100-wide cells a row with 20 between them; the fifth starts the second row.
+    engine::GameObject* content = find("Canvas/Scroll View/Viewport/Content");
+    auto& fifth = static_cast<engine::RectTransform&>(content->Children()[4]->transform());
+    EXPECT_FLOAT_EQ(fifth.anchoredPosition.x, 50);
+    EXPECT_FLOAT_EQ(fifth.anchoredPosition.y, -170);
+    auto* bar = find("Canvas/Scroll View/Scrollbar")->GetComponent<engine::Scrollbar>();
+    EXPECT_FLOAT_EQ(bar->size, 0.5f);
+    EXPECT_FLOAT_EQ(bar->value, 1);
+    bar->SetValue(0);
+    Frame();
+    EXPECT_FLOAT_EQ(
+        find("Canvas/Scroll View")->GetComponent<engine::ScrollRect>()->verticalNormalizedPosition(), 0);
+
+    // Everything but the camera draws, in hierarchy order, through the canvas's camera.
+    const engine::UiDrawList& list = ui->DrawList();
+    ASSERT_EQ(list.layers.size(), 1u);
+    EXPECT_TRUE(list.layers[0].camera);
+    EXPECT_EQ(list.items.front().graphic->gameObject().Name(), "Background");
+    EXPECT_EQ(list.items.back().graphic->gameObject().Name(), "Handle");
+    EXPECT_EQ(list.items.size(), 16u);
+}
+
+} // namespace
