@@ -1,5 +1,7 @@
 #include "framework/core/KHHelpUtils.h"
 
+#include "engine/fsm/StateMachine.h"
+
 std::string KHHelpUtils::SystemLanguage() {
     return LanguageCode(engine::Platform::GetSystemLanguage());
 }
@@ -18,4 +20,11 @@ std::string KHHelpUtils::LanguageCode(engine::SystemLanguage language) {
     default:
         return "en";
     }
+}
+
+void KHHelpUtils::ChangeFSMState(engine::StateMachine* fsm, const std::string& stateName) {
+    if (!fsm) return;
+    if (fsm->Initialised()) fsm->SetState(stateName);
+    else if (fsm->FindState(stateName)) fsm->SetStartState(stateName);
+    else fsm->SetState(stateName); // logs the unknown state
 }

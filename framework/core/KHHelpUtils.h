@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class StateMachine;
+}
+
 // The escape layer's shared helpers.
 class KHHelpUtils {
 public:
@@ -15,4 +19,8 @@ public:
     // The device language as the key of the tables' multilingual texts.
     static std::string SystemLanguage();
     static std::string LanguageCode(engine::SystemLanguage language);
+
+    // A machine that has started switches to the state at once; one that has not starts there.
+    // Nothing happens for no machine or an unknown state (the machine logs a warning).
+    static void ChangeFSMState(engine::StateMachine* fsm, const std::string& stateName);
 };

@@ -1,0 +1,117 @@
+#include "app/bench/AllocCounter.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/fsm/FsmAction.h"
+#include "engine/fsm/StateMachine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kMachines = 1000;
+
+// An action that stays running and does a little work every frame.
+class CountingAction : public engine::FsmAction {
+public:
+    int count = 0;
+    void OnUpdate() override { ++count; }
+};
+
+// A world with 1,000 objects, each with a machine whose one state runs a CountingAction.
+struct MachineWorld {
+    engine::World world;
+    std::vector<engine::StateMachine*> machines;
+    std::vector<engine::Component*> components;
+
+    explicit MachineWorld(int count = kMachines) {
+        engine::Time::Reset();
+        for (int i = 0; i < count; ++i) {
+            auto* m = world.CreateGameObject("Obj").AddComponent<engine::StateMachine>();
+            m->AddState("Run").Add<CountingAction>();
+            machines.push_back(m);
+            components.push_back(m);
+        }
+        world.Frame(1.0f / 60); // start the machines; steady from here on
+    }
+};
+
+// The machines' update step, called as the world calls it (a virtual Update per component).
+void FsmUpdate1000(benchmark::State& state) {
+    MachineWorld w(static_cast<int>(state.range(0)));
+    bench::AllocCounter allocations;
+    for (auto _ : state)
+        for (engine::Component* c : w.components)
+            c->Update();
+    allocations.Report(state);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FsmUpdate1000)->Arg(kMachines)->Arg(16);
+
+// The floor: 1,000 plain virtual calls doing the same work.
+struct Plain {
+    virtual ~Plain() = default;
+    virtual void Tick() = 0;
+};
+struct PlainCounter : Plain {
+    int count = 0;
+    void Tick() override { ++count; }
+};
+
+void PlainVirtualCalls1000(benchmark::State& state) {
+    std::vector<std::unique_ptr<Plain>> objects;
+    std::vector<Plain*> calls;
+    for (int i = 0; i < state.range(0); ++i) {
+        objects.push_back(std::make_unique<PlainCounter>());
+        calls.push_back(objects.back().get());
+    }
+    bench::AllocCounter allocations;
+    for (auto _ : state)
+        for (Plain* p : calls)
+            p->Tick();
+    allocations.Report(state);
+    benchmark::DoNotOptimize(calls.data());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PlainVirtualCalls1000)->Arg(kMachines)->Arg(16);
+
+// A second floor: 1,000 components whose virtual Update does the same work, laid out in memory
+// as the machines are (one object each, made by the world).
+class CountingComponent : public engine::Component {
+public:
+    int count = 0;
+    void Update() override { ++count; }
+};
+
+void PlainComponentUpdates1000(benchmark::State& state) {
+    engine::Time::Reset();
+    engine::World world;
+    std::vector<engine::Component*> components;
+    for (int i = 0; i < state.range(0); ++i)
+        components.push_back(world.CreateGameObject("Obj").AddComponent<CountingComponent>());
+    world.Frame(1.0f / 60);
+    bench::AllocCounter allocations;
+    for (auto _ : state)
+        for (engine::Component* c : components)
+            c->Update();
+    allocations.Report(state);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PlainComponentUpdates1000)->Arg(kMachines)->Arg(16);
+
+// A whole world frame with the 1,000 machines (for scale: it includes the world's own walk).
+void FsmWorldFrame1000(benchmark::State& state) {
+    MachineWorld w;
+    bench::AllocCounter allocations;
+    for (auto _ : state)
+        w.world.Frame(1.0f / 60);
+    allocations.Report(state);
+    state.SetItemsProcessed(state.iterations() * kMachines);
+}
+BENCHMARK(FsmWorldFrame1000);
+
+} // namespace
