@@ -16,6 +16,8 @@ constexpr const char* kUsage =
     "  play                      open the game in a window\n"
     "  run [--frames N] [--script FILE]\n"
     "                            run headless and print the trace, one JSON object a line\n"
+    "  shot --script FILE --out PNG\n"
+    "                            play a script headless and write its last frame\n"
     "  bench [benchmark flags]   run the performance scenarios\n";
 constexpr const char* kOptions =
     "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME  --key KEY\n";
@@ -34,6 +36,13 @@ int RunCli(int argc, char** argv) {
     if (options.verb == "run") {
         if (!options.positional.empty()) {
             std::cerr << "escape run: unexpected argument '" << options.positional.front() << "'\n" << Usage();
+            return 2;
+        }
+        return RunHeadless(options);
+    }
+    if (options.verb == "shot") {
+        if (options.out.empty() || !options.positional.empty()) {
+            std::cerr << "escape shot: expects --out PNG (and usually --script FILE)\n" << Usage();
             return 2;
         }
         return RunHeadless(options);

@@ -7,6 +7,8 @@
 #include "framework/core/TLDirector.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/anim/Animation.h"
+#include "engine/fsm/FsmGlobals.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,12 +16,17 @@
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/AssetLoader.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiRenderPass.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/tween/Tweens.h"
 
 #include <nlohmann/json.hpp>
@@ -33,6 +40,8 @@ namespace app {
 GameHost::GameHost(const Options& options) : options_(options) {
     engine::Time::Reset();
     engine::Input::Reset();
+    engine::Physics2D::Reset();
+    engine::FsmGlobals::Clear();
     engine::Application::ResetQuit();
     engine::Resources::SetRoot(options.content.empty() ? LOCKROOM_DEFAULT_CONTENT : options.content);
     if (!options.dataDir.empty()) engine::Platform::SetPersistentDataPath(options.dataDir);
@@ -47,13 +56,23 @@ GameHost::GameHost(const Options& options) : options_(options) {
     world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
     tweens_ = std::make_unique<engine::Tweens>();
     tweens_->Install(*world_);
+    animation_ = std::make_unique<engine::Animation>();
+    animation_->Install(*world_);
+    engine::Physics2D::Install(*world_);
+    // The UI lays itself out in the render phase, before anything draws.
+    ui_ = engine::UiSystem::Install(*world_);
 }
 
 GameHost::~GameHost() {
     Quit();
     TLDirector::Shutdown();
+    render_.reset();
     world_.reset();
+    renderer_.reset();
+    ui_.reset();
     tweens_.reset();
+    animation_.reset();
+    engine::Physics2D::Reset();
 }
 
 bool GameHost::ReadProjectSettings(std::string& error) {
@@ -102,6 +121,23 @@ bool GameHost::Boot(std::string& error, bool& badFlag) {
 }
 
 void GameHost::Frame(float seconds) { world_->Frame(seconds); }
+
+void GameHost::UseRenderer(std::unique_ptr<engine::Renderer> renderer) {
+    render_.reset();
+    renderer_ = std::move(renderer);
+    if (!renderer_) return;
+    render_ = engine::RenderSystem::Install(*world_, *renderer_);
+    render_->AddPass(std::make_shared<engine::UiRenderPass>(ui_));
+}
+
+bool GameHost::SaveShot(const std::string& path) {
+    if (!renderer_ || !render_) {
+        engine::Log::Error("cannot write " + path + ": this run draws nothing");
+        return false;
+    }
+    render_->RenderFrame();
+    return renderer_->SavePng(path);
+}
 
 void GameHost::Quit() {
     if (quitSent_ || !world_) return;

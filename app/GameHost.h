@@ -7,6 +7,10 @@
 #include <vector>
 
 namespace engine {
+class Animation;
+class Renderer;
+class RenderSystem;
+class UiSystem;
 class Tweens;
 class World;
 } // namespace engine
@@ -31,6 +35,11 @@ public:
     // The application's quit notification, once, before the world ends.
     void Quit();
 
+    // Draws every frame through `renderer` from now on (the window's, or the software one).
+    void UseRenderer(std::unique_ptr<engine::Renderer> renderer);
+    // Writes the current picture as a PNG; false with an error line when it cannot.
+    bool SaveShot(const std::string& path);
+
     engine::World& World() { return *world_; }
     const std::vector<std::string>& Scenes() const { return scenes_; }
 
@@ -40,6 +49,10 @@ private:
     Options options_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::Tweens> tweens_;
+    std::unique_ptr<engine::Animation> animation_;
+    std::shared_ptr<engine::UiSystem> ui_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::shared_ptr<engine::RenderSystem> render_;
     std::vector<std::string> scenes_;
     bool quitSent_ = false;
 };

@@ -4,9 +4,11 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/render/SoftwareRenderer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +32,7 @@ int RunHeadless(const Options& options) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Application::SetHeadless(true);
+    engine::Audio::UseSilent();
 
     Script script;
     if (!options.script.empty()) {
@@ -47,6 +50,7 @@ int RunHeadless(const Options& options) {
     int exitCode = 0;
     {
         GameHost host(options);
+        host.UseRenderer(engine::SoftwareRenderer::Create(options.screenWidth, options.screenHeight));
         ScriptRunner runner(host); // listens from the start, so boot lines count as seen
         std::string error;
         bool badFlag = false;
@@ -61,6 +65,7 @@ int RunHeadless(const Options& options) {
             }
             const int tail = options.frames.value_or(options.script.empty() ? 1 : 0);
             if (exitCode == 0) runner.RunFrames(tail);
+            if (exitCode == 0 && !options.out.empty() && !host.SaveShot(options.out)) exitCode = 1;
         }
     }
     std::cout.flush();

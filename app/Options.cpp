@@ -53,6 +53,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.mouseInput = value == "mouse";
         } else if (arg == "--scene") {
             options.scene = value;
+        } else if (arg == "--out") {
+            options.out = value;
         } else if (arg == "--script") {
             options.script = value;
         } else if (arg == "--key") {

@@ -22,6 +22,7 @@ struct Options {
     // run
     std::optional<int> frames; // --frames N
     std::string script;        // --script FILE
+    std::string out;           // --out PNG (shot)
     // save, sdkcfg
     std::optional<std::string> key; // --key KEY
     // verbs that take further words (save decode FILE, ...)

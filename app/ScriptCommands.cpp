@@ -3,7 +3,9 @@
 #include "app/GameHost.h"
 #include "app/ScriptRunner.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/fsm/StateMachine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
@@ -103,6 +105,13 @@ const std::map<std::string, CommandSpec>& Commands() {
               engine::Input::QueueKey(engine::KeyCode::Escape, false);
               return true;
           }}},
+        {"shot",
+         {"shot FILE", Words(2, 2),
+          [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
+              if (runner.Host().SaveShot(c.words[1])) return true;
+              failure = "failed: could not write the frame to " + c.words[1];
+              return false;
+          }}},
         {"expect scene",
          {"expect scene NAME", Words(3, 3),
           [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
@@ -111,6 +120,27 @@ const std::map<std::string, CommandSpec>& Commands() {
               const bool held = active && active->Name() == c.words[2];
               runner.EndExpectation(c, held, seen);
               if (!held) failure = "failed: expected active scene \"" + c.words[2] + "\"; saw " + seen;
+              return held;
+          }}},
+        {"expect state",
+         {"expect state @path/to/object MACHINE STATE",
+          [](const ScriptCommand& c, std::string& problem) {
+              if (c.words.size() != 5 || c.words[2].size() < 2 || c.words[2][0] != '@') {
+                  problem = "expects an object path starting with @, a machine and a state";
+                  return false;
+              }
+              return true;
+          },
+          [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
+              const std::string path = c.words[2].substr(1);
+              engine::GameObject* object = runner.Host().World().FindByPath(path);
+              engine::StateMachine* machine = object ? engine::StateMachine::Find(*object, c.words[3]) : nullptr;
+              const std::string seen = !object    ? "no object " + path
+                                       : !machine ? "no machine " + c.words[3] + " on " + path
+                                                  : "state " + machine->ActiveStateName();
+              const bool held = machine && machine->ActiveStateName() == c.words[4];
+              runner.EndExpectation(c, held, seen);
+              if (!held) failure = "failed: expected state \"" + c.words[4] + "\"; saw " + seen;
               return held;
           }}},
         {"expect event",

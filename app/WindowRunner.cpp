@@ -2,13 +2,13 @@
 
 #include "app/GameHost.h"
 
-#include "framework/core/TLDirector.h"
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/WindowRenderer.h"
 
 #include <SDL.h>
 
@@ -39,17 +39,17 @@ void FitToDesktop(int& width, int& height) {
     height = std::max(1, static_cast<int>(height * scale));
 }
 
-void ForwardEvent(const SDL_Event& event, GameHost& host, bool& running) {
+void ForwardEvent(const SDL_Event& event, GameHost& host, engine::SdlInputSource& input, bool& running) {
+    if (input.Handle(event)) return;
     switch (event.type) {
     case SDL_QUIT: running = false; break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
-            engine::Input::QueueKey(engine::KeyCode::Escape, event.type == SDL_KEYDOWN);
-        break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            input.SetWindowSize(event.window.data1, event.window.data2);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                   event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            if (!focused) input.CancelAll();
             engine::Application::SetFocused(focused);
             host.World().SendApplicationFocus(focused);
         } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -58,16 +58,6 @@ void ForwardEvent(const SDL_Event& event, GameHost& host, bool& running) {
         break;
     default: break;
     }
-}
-
-void Present(SDL_Renderer* renderer) {
-    engine::Color c{0.1f, 0.1f, 0.12f, 1};
-    if (TLDirector::SP)
-        if (const engine::Camera* camera = TLDirector::SP->MainCamera()) c = camera->backgroundColor;
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
-                           static_cast<Uint8>(c.b * 255), 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
 }
 
 } // namespace
@@ -86,21 +76,29 @@ int RunWindow(const Options& options) {
     if (!options.screenGiven) FitToDesktop(width, height);
     SDL_Window* window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    std::unique_ptr<engine::WindowRenderer> renderer =
+        window ? engine::WindowRenderer::Create(*window, /*vsync*/ true) : nullptr;
     if (!renderer) {
         std::cerr << "escape play: cannot create the window: " << SDL_GetError() << '\n';
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
         return 1;
     }
+    // The game draws at its screen size; the window shows that picture scaled to fit.
+    renderer->SetLogicalSize(options.screenWidth, options.screenHeight);
     const int console = engine::Log::AddSink([](engine::LogLevel level, std::string_view line) {
         std::cerr << engine::Log::LevelName(level) << ": " << line << '\n';
     });
+    if (!engine::Audio::UseMixer()) engine::Log::Warning("no sound: the audio device could not be opened");
     int exitCode = 0;
     {
         GameHost host(options);
+        host.UseRenderer(std::move(renderer));
+        engine::Input::SetTouchSupported(!options.mouseInput);
+        engine::SdlInputSource input(!options.mouseInput);
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        input.SetWindowSize(windowWidth, windowHeight);
         std::string error;
         bool badFlag = false;
         if (!host.Boot(error, badFlag)) {
@@ -111,18 +109,17 @@ int RunWindow(const Options& options) {
             Uint64 last = SDL_GetPerformanceCounter();
             while (running && !engine::Application::QuitRequested()) {
                 SDL_Event event;
-                while (SDL_PollEvent(&event)) ForwardEvent(event, host, running);
+                while (SDL_PollEvent(&event)) ForwardEvent(event, host, input, running);
                 const Uint64 now = SDL_GetPerformanceCounter();
                 // A long stall (a debugger, a dragged window) must not become one giant step.
                 const float seconds = std::min(0.1f, static_cast<float>(now - last) / SDL_GetPerformanceFrequency());
                 last = now;
                 host.Frame(seconds);
-                Present(renderer);
             }
         }
     }
+    engine::Audio::Shutdown();
     engine::Log::RemoveSink(console);
-    SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return exitCode;
