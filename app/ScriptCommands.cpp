@@ -170,23 +170,23 @@ const CommandSpec* Find(const ScriptCommand& c) {
 } // namespace
 
 bool ScriptCommands::Validate(const ScriptCommand& command, std::string& problem) {
-    const CommandSpec* spec = Find(command);
-    if (!spec) {
+    const CommandSpec* entry = Find(command);
+    if (!entry) {
         problem = command.words[0] == "expect" && command.words.size() >= 2
                       ? "unknown expectation '" + command.words[1] + "'"
                       : "unknown command '" + command.words[0] + "'";
         return false;
     }
-    if (!spec->validate(command, problem)) {
-        problem += "; usage: " + std::string(spec->usage);
+    if (!entry->validate(command, problem)) {
+        problem += "; usage: " + std::string(entry->usage);
         return false;
     }
     return true;
 }
 
 bool ScriptCommands::Execute(const ScriptCommand& command, ScriptRunner& runner, std::string& failure) {
-    const CommandSpec* spec = Find(command);
-    return spec && spec->execute(command, runner, failure);
+    const CommandSpec* entry = Find(command);
+    return entry && entry->execute(command, runner, failure);
 }
 
 } // namespace app

@@ -25,17 +25,17 @@ struct VariableSpec {
     const nlohmann::json* value = nullptr;
 };
 
-VariableSpec ReadVariableSpec(const std::string& name, const nlohmann::json& spec,
+VariableSpec ReadVariableSpec(const std::string& name, const nlohmann::json& declared,
                               const FsmLoadScope& scope) {
-    const nlohmann::json* typeName = &spec;
+    const nlohmann::json* typeName = &declared;
     VariableSpec out{FsmVarType::Int, nullptr};
-    if (spec.is_object()) {
-        for (const auto& [key, member] : spec.items())
+    if (declared.is_object()) {
+        for (const auto& [key, member] : declared.items())
             if (key != "type" && key != "value")
                 scope.Fail("variable '" + name + "': unknown member '" + key + "'");
-        if (!spec.contains("type")) scope.Fail("variable '" + name + "' needs a \"type\"");
-        typeName = &spec["type"];
-        if (spec.contains("value")) out.value = &spec["value"];
+        if (!declared.contains("type")) scope.Fail("variable '" + name + "' needs a \"type\"");
+        typeName = &declared["type"];
+        if (declared.contains("value")) out.value = &declared["value"];
     }
     if (!typeName->is_string())
         scope.Fail("variable '" + name + "': expected a type name, found " + typeName->dump());
@@ -114,8 +114,8 @@ void FsmLoader::Compile(const nlohmann::json& body, StateMachine& machine, LoadC
 
 void FsmLoader::ReadVariables(const nlohmann::json& members, FsmLoadScope& scope, bool global) {
     ExpectObject(members, global ? "globals" : "variables", scope);
-    for (const auto& [name, spec] : members.items()) {
-        const VariableSpec s = ReadVariableSpec(name, spec, scope);
+    for (const auto& [name, declared] : members.items()) {
+        const VariableSpec s = ReadVariableSpec(name, declared, scope);
         Variant initial = FsmVariable::DefaultOf(s.type);
         if (s.value && !s.value->is_null()) {
             scope.param = name;
