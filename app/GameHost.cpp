@@ -10,6 +10,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -22,6 +24,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/AssetLoader.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
@@ -59,6 +62,15 @@ GameHost::GameHost(const Options& options) : options_(options) {
     animation_ = std::make_unique<engine::Animation>();
     animation_->Install(*world_);
     engine::Physics2D::Install(*world_);
+    // Taps hit what is drawn in front: colliders sort by their object's renderer.
+    engine::Physics2D::SetSortKeyProvider([](const engine::GameObject& object, engine::SortKey2D& key) {
+        auto* renderer = object.GetComponent<engine::RenderComponent>();
+        if (!renderer) return false;
+        key.sortingLayerValue = renderer->SortingLayerValue();
+        key.sortingOrder = renderer->sortingOrder;
+        key.z = object.transform().Position().z;
+        return true;
+    });
     // The UI lays itself out in the render phase, before anything draws.
     ui_ = engine::UiSystem::Install(*world_);
 }
