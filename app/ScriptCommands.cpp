@@ -143,6 +143,23 @@ const std::map<std::string, CommandSpec>& Commands() {
               if (!held) failure = "failed: expected state \"" + c.words[4] + "\"; saw " + seen;
               return held;
           }}},
+        {"expect sound",
+         {"expect sound NAME playing|stopped",
+          [](const ScriptCommand& c, std::string& problem) {
+              if (c.words.size() != 4 || (c.words[3] != "playing" && c.words[3] != "stopped")) {
+                  problem = "expects a sound name and playing or stopped";
+                  return false;
+              }
+              return true;
+          },
+          [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
+              const std::string last = runner.SoundState(c.words[2]);
+              const std::string seen = last == "play" ? "playing" : last == "stop" ? "stopped" : "never played";
+              const bool held = c.words[3] == "playing" ? last == "play" : last == "stop";
+              runner.EndExpectation(c, held, seen);
+              if (!held) failure = "failed: expected sound \"" + c.words[2] + "\" " + c.words[3] + "; saw " + seen;
+              return held;
+          }}},
         {"expect event",
          {"expect event TAG", Words(3, 3),
           [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {

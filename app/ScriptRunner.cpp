@@ -8,10 +8,18 @@
 namespace app {
 
 ScriptRunner::ScriptRunner(GameHost& host) : host_(host) {
-    listener_ = engine::Trace::AddListener([this](const nlohmann::json& entry) { recent_.push_back(entry); });
+    listener_ = engine::Trace::AddListener([this](const nlohmann::json& entry) {
+        recent_.push_back(entry);
+        if (entry.value("type", "") == "audio") sounds_[entry.value("name", "")] = entry.value("action", "");
+    });
 }
 
 ScriptRunner::~ScriptRunner() { engine::Trace::RemoveListener(listener_); }
+
+std::string ScriptRunner::SoundState(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? std::string() : it->second;
+}
 
 void ScriptRunner::RunFrames(int count) {
     for (int i = 0; i < count; ++i) host_.Frame(FixedStep);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,15 @@ public:
     void RunFrames(int count);
     // Trace entries since the previous expectation.
     const std::vector<nlohmann::json>& Recent() const { return recent_; }
+    // "play" or "stop": what the trace last said of the sound of that name; empty when nothing.
+    std::string SoundState(const std::string& name) const;
     // Records an expectation's outcome in the trace and starts a new window.
     void EndExpectation(const ScriptCommand& command, bool held, const std::string& seen);
 
 private:
     GameHost& host_;
     std::vector<nlohmann::json> recent_;
+    std::map<std::string, std::string> sounds_; // sound name -> its last action
     int listener_ = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/resources/TypeBuilder.h"
+#include "engine/tween/AuthoredTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -153,6 +154,7 @@ void RegisterEngineTypes() {
         .Field("localEulerAngles", &Transform::localEulerAngles)
         .Field("localScale", &Transform::localScale);
     Camera::Register();
+    AuthoredTween::Register();
     Physics2D::RegisterTypes();
     StateMachine::Register();
     FsmGenericActions::Register();

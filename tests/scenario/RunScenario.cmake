@@ -1,14 +1,20 @@
 # Runs one input script through the headless executable and checks its exit code.
-# The script's first line may be "# exit N" for scripts that must fail (bad scripts).
-file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
+# Header comment lines may say "# exit N" (a script that must fail, such as a bad script) and
+# "# content DIR" (another content folder, relative to the source tree).
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 3)
 set(expected 0)
-if(first_line MATCHES "^# exit ([0-9]+)")
-  set(expected ${CMAKE_MATCH_1})
-endif()
+set(content ${CONTENT})
+foreach(line ${header})
+  if(line MATCHES "^# exit ([0-9]+)")
+    set(expected ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# content (.+)$")
+    set(content ${SOURCE}/${CMAKE_MATCH_1})
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${ESCAPE} run --script ${SCRIPT} --content ${CONTENT} --data-dir ${WORK}/data
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${ESCAPE} run --script ${SCRIPT} --content ${content} --data-dir ${WORK}/data
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL expected)
   message(FATAL_ERROR "exit ${rc}, expected ${expected}\n--- stdout\n${out}\n--- stderr\n${err}")
 endif()
