@@ -28,6 +28,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/FsmDisplayHooks.h"
 #include "engine/ui/UiRenderPass.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/tween/Tweens.h"
@@ -73,6 +74,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
     });
     // The UI lays itself out in the render phase, before anything draws.
     ui_ = engine::UiSystem::Install(*world_);
+    engine::FsmDisplayHooks::Install();
 }
 
 GameHost::~GameHost() {
