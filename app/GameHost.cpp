@@ -35,6 +35,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iostream>
+
 #ifndef LOCKROOM_DEFAULT_CONTENT
 #define LOCKROOM_DEFAULT_CONTENT "content"
 #endif
@@ -132,6 +134,14 @@ bool GameHost::Boot(std::string& error, bool& badFlag) {
     }
     world_->LoadScene(options_.scene.empty() ? scenes_.front() : options_.scene);
     return true;
+}
+
+int GameHost::BootOrExitCode() {
+    std::string error;
+    bool badFlag = false;
+    if (Boot(error, badFlag)) return 0;
+    std::cerr << "error: " << error << '\n';
+    return badFlag ? 2 : 1;
 }
 
 void GameHost::Frame(float seconds) { world_->Frame(seconds); }

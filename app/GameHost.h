@@ -31,6 +31,9 @@ public:
     // Reads the project settings, boots the director and asks for the first scene.
     // False with `error` set when the game cannot start; `badFlag` tells a bad option apart.
     bool Boot(std::string& error, bool& badFlag);
+    // Boot for a verb: 0 when the game started, else the exit code (2 for a bad option, 1 when the
+    // game cannot start) after printing the reason on standard error.
+    int BootOrExitCode();
     void Frame(float seconds);
     // The application's quit notification, once, before the world ends.
     void Quit();

@@ -52,12 +52,8 @@ int RunHeadless(const Options& options) {
         GameHost host(options);
         host.UseRenderer(engine::SoftwareRenderer::Create(options.screenWidth, options.screenHeight));
         ScriptRunner runner(host); // listens from the start, so boot lines count as seen
-        std::string error;
-        bool badFlag = false;
-        if (!host.Boot(error, badFlag)) {
-            std::cerr << "error: " << error << '\n';
-            exitCode = badFlag ? 2 : 1;
-        } else {
+        exitCode = host.BootOrExitCode();
+        if (exitCode == 0) {
             std::string failure;
             if (!runner.Run(script, failure)) {
                 std::cerr << failure << '\n';

@@ -99,12 +99,8 @@ int RunWindow(const Options& options) {
         int windowWidth = 0, windowHeight = 0;
         SDL_GetWindowSize(window, &windowWidth, &windowHeight);
         input.SetWindowSize(windowWidth, windowHeight);
-        std::string error;
-        bool badFlag = false;
-        if (!host.Boot(error, badFlag)) {
-            std::cerr << "error: " << error << '\n';
-            exitCode = badFlag ? 2 : 1;
-        } else {
+        exitCode = host.BootOrExitCode();
+        if (exitCode == 0) {
             bool running = true;
             Uint64 last = SDL_GetPerformanceCounter();
             while (running && !engine::Application::QuitRequested()) {
