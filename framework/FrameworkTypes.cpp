@@ -4,6 +4,11 @@
 #include "framework/audio/TLAudioSource.h"
 #include "framework/core/TLDirectorGo.h"
 #include "framework/core/TLEngineConfig.h"
+#include "framework/ui/TLCanvasMatch.h"
+#include "framework/ui/TLLayoutSafeArea.h"
+#include "framework/ui/TLUIBaseView.h"
+#include "framework/ui/TLUICanvas.h"
+#include "framework/ui/TLUILink.h"
 
 #include "engine/resources/TypeBuilder.h"
 
@@ -12,4 +17,9 @@ void RegisterFrameworkTypes() {
     engine::TypeBuilder<TLDirectorGo>("TLDirectorGo");
     TLAudioSource::Register();
     KHAudioCtrl::Register();
+    TLUIBaseView::Register();
+    TLUICanvas::Register();
+    TLUILink::Register();
+    TLCanvasMatch::Register();
+    TLLayoutSafeArea::Register();
 }

@@ -6,6 +6,7 @@
 #include "framework/core/TLEventManager.h"
 #include "framework/core/TLLaunchApp.h"
 #include "framework/core/TLSchedule.h"
+#include "framework/ui/TLUICanvas.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -91,7 +92,8 @@ void TLDirector::_init() {
     // 6. Screen adaptation.
     _calculateScreenAdaptation();
 
-    // 7. The UI canvas joins here.
+    // 7. The persistent UI canvas.
+    _createUICanvas();
 
     // 8. The launcher.
     _createLauncher();
@@ -127,6 +129,27 @@ void TLDirector::_calculateScreenAdaptation() {
     m_CameraSize = a.cameraSize;
 }
 
+void TLDirector::_createUICanvas() {
+    static constexpr const char* kTemplate = "TLUICanvas";
+    // A content folder without the canvas still boots; panels then have nowhere to attach.
+    if (!engine::Resources::Exists(kTemplate)) {
+        engine::Log::Warning("No UI canvas: the content has no template 'TLUICanvas'");
+        return;
+    }
+    engine::World* world = engine::World::Current();
+    engine::GameObject* object = world->Instantiate(kTemplate);
+    if (!object) return;
+    auto* canvas = object->GetComponent<TLUICanvas>();
+    if (!canvas) {
+        engine::Log::Error("The template 'TLUICanvas' has no TLUICanvas component on its root");
+        world->Destroy(*object);
+        return;
+    }
+    m_TLUICanvas = engine::Ref<TLUICanvas>(canvas);
+    world->DontDestroyOnLoad(*object);
+    canvas->init();
+}
+
 void TLDirector::_createLauncher() {
     std::shared_ptr<TLLaunchApp> launcher = engine::TypeRegistry::Instance().Create<TLLaunchApp>(
         m_EngineConfig->AssemblyName(), m_EngineConfig->LaunchClassName());
@@ -148,7 +171,7 @@ void TLDirector::_onActiveSceneChanged(engine::Scene*, engine::Scene* next) {
         m_MainCamera = engine::Ref<engine::Camera>(camera);
         camera->orthographic = true;
         camera->orthographicSize = m_CameraSize;
-        // The UI canvas gets the camera here.
+        if (TLUICanvas* canvas = m_TLUICanvas.Get()) canvas->SetCamera(camera);
         camera->farClipPlane = m_EngineConfig->CameraFar() - m_EngineConfig->CameraPosZ;
         const engine::Vec3 at = camera->transform().Position();
         camera->transform().SetPosition({at.x, at.y, m_EngineConfig->CameraPosZ});
@@ -209,3 +232,4 @@ void TLDirector::StopRoutine(const std::string& methodName) {
 engine::Scene* TLDirector::CurScene() const { return m_curScene.Get(); }
 engine::Camera* TLDirector::MainCamera() const { return m_MainCamera.Get(); }
 TLDirectorGo* TLDirector::Root() const { return m_Root.Get(); }
+TLUICanvas* TLDirector::UICanvas() const { return m_TLUICanvas.Get(); }

@@ -23,6 +23,7 @@ class TLEngineConfig;
 class TLEventManager;
 class TLLaunchApp;
 class TLSchedule;
+class TLUICanvas;
 
 using SceneIsReadyHandle = engine::Delegate<void()>;
 using EscapeButtonHandle = engine::Delegate<void()>;
@@ -76,6 +77,8 @@ public:
     float CameraSize() const { return m_CameraSize; }
     engine::Camera* MainCamera() const;
     TLDirectorGo* Root() const;
+    // The persistent root UI canvas; null when the content has no "TLUICanvas" template.
+    TLUICanvas* UICanvas() const;
 
     static TLScreenAdaptation CalculateScreenAdaptation(engine::Vec2 reference, ScreenAdaptationEnum mode,
                                                         float width, float height);
@@ -88,11 +91,13 @@ public:
 private:
     void _init();
     void _calculateScreenAdaptation();
+    void _createUICanvas();
     void _createLauncher();
     void _onActiveSceneChanged(engine::Scene* cur, engine::Scene* next);
     engine::Routine LoadSceneThenCall(std::string sceneName, LoadSceneHandle handle);
 
     engine::Ref<TLDirectorGo> m_Root;
+    engine::Ref<TLUICanvas> m_TLUICanvas;
     engine::Ref<engine::Camera> m_MainCamera;
     TLEngineConfig* m_EngineConfig = nullptr; // owned by the resource cache
     float m_MatchWidthOrHeight = 0;
