@@ -8,6 +8,8 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/resources/AssetLoader.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiRenderPass.h"
+#include "engine/ui/UiSystem.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -116,6 +118,22 @@ TEST_F(RenderGoldenTest, WorldSpritesAndLabelsMatchTheGoldenFrame) {
     SurfacePtr frame = RenderScene("World", 640, 360);
     ASSERT_TRUE(frame);
     ExpectMatchesGolden(*frame, "render_world");
+}
+
+// Every UI widget of the fixture scene, laid out by a scaled canvas and drawn above the world.
+TEST_F(RenderGoldenTest, UiWidgetsMatchTheGoldenFrame) {
+    engine::Resources::SetRoot(fs::path(LOCKROOM_FIXTURES_DIR) / "ui");
+    auto ui = engine::UiSystem::Install(*world_);
+    auto renderer = engine::SoftwareRenderer::Create(360, 640);
+    ASSERT_TRUE(renderer);
+    auto system = engine::RenderSystem::Install(*world_, *renderer);
+    system->AddPass(std::make_shared<engine::UiRenderPass>(ui));
+    world_->LoadScene("UiWidgets");
+    world_->Frame(1.0f / 60);
+    world_->Frame(1.0f / 60);
+    SurfacePtr frame = renderer->ReadPixels();
+    ASSERT_TRUE(frame);
+    ExpectMatchesGolden(*frame, "ui_widgets");
 }
 
 TEST_F(RenderGoldenTest, SecondFrameOfAnUnchangedSceneIsIdentical) {
