@@ -8,6 +8,8 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/anim/Animation.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/UiRaycaster.h"
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -77,6 +79,9 @@ GameHost::GameHost(const Options& options) : options_(options) {
     // The UI lays itself out in the render phase, before anything draws.
     ui_ = engine::UiSystem::Install(*world_);
     engine::FsmDisplayHooks::Install();
+    // Pointer events: the event system's step, and the UI as a raycaster above the world.
+    engine::EventSystem::Install(*world_);
+    uiRaycaster_ = std::make_unique<engine::UiRaycaster>(ui_);
 }
 
 GameHost::~GameHost() {
@@ -85,6 +90,7 @@ GameHost::~GameHost() {
     render_.reset();
     world_.reset();
     renderer_.reset();
+    uiRaycaster_.reset();
     ui_.reset();
     tweens_.reset();
     animation_.reset();

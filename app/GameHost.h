@@ -10,6 +10,7 @@ namespace engine {
 class Animation;
 class Renderer;
 class RenderSystem;
+class UiRaycaster;
 class UiSystem;
 class Tweens;
 class World;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<engine::Tweens> tweens_;
     std::unique_ptr<engine::Animation> animation_;
     std::shared_ptr<engine::UiSystem> ui_;
+    std::unique_ptr<engine::UiRaycaster> uiRaycaster_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::shared_ptr<engine::RenderSystem> render_;
     std::vector<std::string> scenes_;

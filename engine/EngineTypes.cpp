@@ -6,6 +6,9 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/Physics2DEventRaycaster.h"
+#include "engine/events/StandaloneInputModule.h"
 #include "engine/fsm/FsmGenericActions.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/physics2d/Physics2D.h"
@@ -146,6 +149,21 @@ void RegisterUiTypes() {
         .Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
+void RegisterEventTypes() {
+    TypeBuilder<EventSystem>("EventSystem")
+        .Field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+    TypeBuilder<StandaloneInputModule>("StandaloneInputModule")
+        .Field("horizontalAxis", &StandaloneInputModule::horizontalAxis)
+        .Field("verticalAxis", &StandaloneInputModule::verticalAxis)
+        .Field("submitButton", &StandaloneInputModule::submitButton)
+        .Field("cancelButton", &StandaloneInputModule::cancelButton)
+        .Field("inputActionsPerSecond", &StandaloneInputModule::inputActionsPerSecond)
+        .Field("repeatDelay", &StandaloneInputModule::repeatDelay)
+        .Field("forceModuleActive", &StandaloneInputModule::forceModuleActive);
+    TypeBuilder<Physics2DEventRaycaster>("Physics2DEventRaycaster");
+}
+
 } // namespace
 
 void RegisterEngineTypes() {
@@ -169,6 +187,7 @@ void RegisterEngineTypes() {
     SortingLayers::Register();
     AudioSource::Register();
     RegisterUiTypes();
+    RegisterEventTypes();
 }
 
 } // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/events/PointerInputModule.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/ExecuteEvents.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+bool MouseState::AnyPressesThisFrame() const {
+    for (const auto& b : buttons)
+        if (b.PressedThisFrame()) return true;
+    return false;
+}
+
+bool MouseState::AnyReleasesThisFrame() const {
+    for (const auto& b : buttons)
+        if (b.ReleasedThisFrame()) return true;
+    return false;
+}
+
+PointerEventData* PointerInputModule::GetLastPointerEventData(int id) const {
+    for (const auto& data : pointerData_)
+        if (data->pointerId == id) return data.get();
+    return nullptr;
+}
+
+bool PointerInputModule::GetPointerData(int id, PointerEventData*& data, bool create) {
+    data = GetLastPointerEventData(id);
+    if (data || !create) return false;
+    std::unique_ptr<PointerEventData> record;
+    if (spare_.empty()) {
+        record = std::make_unique<PointerEventData>(eventSystem());
+    } else {
+        record = std::move(spare_.back());
+        spare_.pop_back();
+        // Copy-assigned so the record's lists keep their storage.
+        const PointerEventData fresh(eventSystem());
+        *record = fresh;
+    }
+    record->pointerId = id;
+    data = record.get();
+    pointerData_.push_back(std::move(record));
+    return true;
+}
+
+void PointerInputModule::RemovePointerData(int id) {
+    for (auto it = pointerData_.begin(); it != pointerData_.end(); ++it)
+        if ((*it)->pointerId == id) {
+            spare_.push_back(std::move(*it));
+            pointerData_.erase(it);
+            return;
+        }
+}
+
+void PointerInputModule::ClearPointerData() {
+    for (auto& data : pointerData_)
+        spare_.push_back(std::move(data));
+    pointerData_.clear();
+}
+
+void PointerInputModule::RaycastFirstHit(PointerEventData& data) {
+    raycastResultCache_.clear();
+    if (EventSystem* system = eventSystem()) system->RaycastAll(data, raycastResultCache_);
+    const RaycastResult* first = FindFirstRaycast(raycastResultCache_);
+    if (first)
+        data.pointerCurrentRaycast = *first;
+    else
+        data.pointerCurrentRaycast.Clear();
+    raycastResultCache_.clear();
+}
+
+PointerEventData& PointerInputModule::GetTouchPointerEventData(const Touch& touch, bool& pressed,
+                                                               bool& released) {
+    PointerEventData* data = nullptr;
+    const bool created = GetPointerData(touch.fingerId, data, true);
+    data->Reset();
+    pressed = created || touch.phase == TouchPhase::Began;
+    released = touch.phase == TouchPhase::Canceled || touch.phase == TouchPhase::Ended;
+    if (created) data->position = touch.position;
+    data->delta = pressed ? Vec2{} : touch.position - data->position;
+    data->position = touch.position;
+    data->button = InputButton::Left;
+    if (touch.phase == TouchPhase::Canceled)
+        data->pointerCurrentRaycast.Clear();
+    else
+        RaycastFirstHit(*data);
+    return *data;
+}
+
+FramePressState PointerInputModule::StateForMouseButton(int button) {
+    const auto b = static_cast<MouseButton>(button);
+    const bool down = Input::GetMouseButtonDown(b);
+    const bool up = Input::GetMouseButtonUp(b);
+    if (down && up) return FramePressState::PressedAndReleased;
+    if (down) return FramePressState::Pressed;
+    if (up) return FramePressState::Released;
+    return FramePressState::NotChanged;
+}
+
+MouseState& PointerInputModule::GetMousePointerEventData(int id) {
+    PointerEventData* left = nullptr;
+    const bool created = GetPointerData(kMouseLeftId - id * 3, left, true);
+    left->Reset();
+    const Vec2 pos = Input::MousePosition();
+    if (created) left->position = pos;
+    left->delta = pos - left->position;
+    left->position = pos;
+    left->scrollDelta = Input::MouseScrollDelta();
+    left->button = InputButton::Left;
+    RaycastFirstHit(*left);
+
+    PointerEventData* right = nullptr;
+    GetPointerData(kMouseRightId - id * 3, right, true);
+    PointerEventData* middle = nullptr;
+    GetPointerData(kMouseMiddleId - id * 3, middle, true);
+    for (auto [record, button] :
+         {std::pair{right, InputButton::Right}, std::pair{middle, InputButton::Middle}}) {
+        record->Reset();
+        record->position = left->position;
+        record->delta = left->delta;
+        record->scrollDelta = {};
+        record->button = button;
+        record->pointerCurrentRaycast = left->pointerCurrentRaycast;
+    }
+    mouseState_.buttons[0] = {StateForMouseButton(0), left};
+    mouseState_.buttons[1] = {StateForMouseButton(1), right};
+    mouseState_.buttons[2] = {StateForMouseButton(2), middle};
+    return mouseState_;
+}
+
+void PointerInputModule::ProcessMove(PointerEventData& data) {
+    HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
+}
+
+bool PointerInputModule::ShouldStartDrag(Vec2 pressPos, Vec2 currentPos, float threshold,
+                                         bool useDragThreshold) {
+    if (!useDragThreshold) return true;
+    const Vec2 d = pressPos - currentPos;
+    return d.x * d.x + d.y * d.y >= threshold * threshold;
+}
+
+void PointerInputModule::ProcessDrag(PointerEventData& data) {
+    if (!data.IsPointerMoving() || !data.pointerDrag) return;
+    EventSystem* system = eventSystem();
+    const float threshold = system ? static_cast<float>(system->pixelDragThreshold) : 0.0f;
+    if (!data.dragging &&
+        ShouldStartDrag(data.pressPosition, data.position, threshold, data.useDragThreshold)) {
+        ExecuteEvents::Execute<IBeginDragHandler>(data.pointerDrag.Get(), data, ExecuteEvents::beginDrag);
+        data.dragging = true;
+    }
+    if (!data.dragging) return;
+    // A drag of something other than what was pressed ends the press: no click will follow.
+    if (data.pointerPress.Get() != data.pointerDrag.Get()) {
+        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data, ExecuteEvents::pointerUp);
+        data.eligibleForClick = false;
+        data.SetPointerPress(nullptr);
+        data.rawPointerPress.Reset();
+    }
+    ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(), data, ExecuteEvents::drag);
+}
+
+void PointerInputModule::DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& eventData) {
+    EventSystem* system = eventSystem();
+    if (!system) return;
+    // What counts as selectable is any object with a navigation handler in the ancestry.
+    GameObject* selectHandler = ExecuteEvents::GetEventHandler<IUpdateSelectedHandler>(currentOverGo);
+    if (selectHandler != system->currentSelectedGameObject())
+        system->SetSelectedGameObject(nullptr, eventData);
+}
+
+void PointerInputModule::ClearSelection() {
+    for (auto& data : pointerData_)
+        HandlePointerExitAndEnter(*data, nullptr);
+    ClearPointerData();
+    if (EventSystem* system = eventSystem()) system->SetSelectedGameObject(nullptr, GetBaseEventData());
+}
+
+} // namespace engine

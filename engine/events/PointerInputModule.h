@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/events/BaseInputModule.h"
+#include "engine/events/PointerEventData.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct Touch;
+
+enum class FramePressState { Pressed, Released, PressedAndReleased, NotChanged };
+
+// The mouse as three pointer records, one per button, with what each button did this frame.
+struct MouseButtonEventData {
+    FramePressState buttonState = FramePressState::NotChanged;
+    PointerEventData* buttonData = nullptr; // owned by the module's pointer records
+
+    bool PressedThisFrame() const {
+        return buttonState == FramePressState::Pressed || buttonState == FramePressState::PressedAndReleased;
+    }
+    bool ReleasedThisFrame() const {
+        return buttonState == FramePressState::Released || buttonState == FramePressState::PressedAndReleased;
+    }
+};
+
+struct MouseState {
+    std::array<MouseButtonEventData, 3> buttons{}; // left, right, middle
+
+    MouseButtonEventData& GetButtonState(InputButton button) {
+        return buttons[static_cast<std::size_t>(button)];
+    }
+    bool AnyPressesThisFrame() const;
+    bool AnyReleasesThisFrame() const;
+};
+
+// The pointer records, keyed by pointer id (a finger id, or a mouse id per button), and the
+// pointer services shared by modules: touch and mouse records, enter and exit, dragging.
+class PointerInputModule : public BaseInputModule {
+public:
+    static constexpr int kMouseLeftId = -1;
+    static constexpr int kMouseRightId = -2;
+    static constexpr int kMouseMiddleId = -3;
+
+    // The stored record, or null; never creates one.
+    PointerEventData* GetLastPointerEventData(int id) const;
+    std::size_t PointerCount() const { return pointerData_.size(); }
+
+    static bool ShouldStartDrag(Vec2 pressPos, Vec2 currentPos, float threshold, bool useDragThreshold);
+
+protected:
+    // The record for `id`; creates it when `create` and missing. Returns whether it was created.
+    bool GetPointerData(int id, PointerEventData*& data, bool create);
+    void RemovePointerData(int id);
+    void ClearPointerData();
+
+    // The record of a touch with position, delta, button and this frame's first hit set;
+    // `pressed` when the finger is new or began, `released` when it ended or was cancelled.
+    PointerEventData& GetTouchPointerEventData(const Touch& touch, bool& pressed, bool& released);
+    // The mouse records (ids from `id` down), all carrying the left button's raycast.
+    MouseState& GetMousePointerEventData(int id = 0);
+
+    void ProcessMove(PointerEventData& data);
+    void ProcessDrag(PointerEventData& data);
+    // Clears the selection when the press lands outside what is selected.
+    void DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& eventData);
+    void ClearSelection();
+
+private:
+    void RaycastFirstHit(PointerEventData& data);
+    static FramePressState StateForMouseButton(int button);
+
+    // A handful of pointers at most: a list is quicker than a map and, with records kept for
+    // reuse, a tap allocates nothing once the first ones are made.
+    std::vector<std::unique_ptr<PointerEventData>> pointerData_;
+    std::vector<std::unique_ptr<PointerEventData>> spare_;
+    MouseState mouseState_;
+};
+
+} // namespace engine
