@@ -1,19 +1,12 @@
 #pragma once
 
+#include "engine/render/TextStyle.h"
+
 namespace engine {
 
-// Where content sits inside a rectangle; content files give the integer value.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+// Where content sits inside a rectangle: the render layer's text alignment, so a UI text hands its
+// alignment to the renderer as it is. Content files give the integer value.
+using TextAnchor = TextAlignment;
 
 // 0, 0.5 or 1 from the left (axis 0) or from the top (axis 1).
 inline float AnchorFraction(TextAnchor anchor, int axis) {

@@ -138,7 +138,7 @@ void UiRenderPass::DrawLabel(Renderer& renderer, Text& text, const UiDrawLayer& 
     style.font = text.font;
     style.fontSize = text.fontSize;
     style.color = text.color;
-    style.alignment = static_cast<TextAlignment>(text.alignment);
+    style.alignment = text.alignment;
     style.wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap;
     style.width = rect.width;
     style.lineSpacing = text.lineSpacing;
