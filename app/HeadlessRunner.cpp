@@ -55,9 +55,10 @@ int RunHeadless(const Options& options) {
         exitCode = host.BootOrExitCode();
         if (exitCode == 0) {
             std::string failure;
-            if (!runner.Run(script, failure)) {
-                std::cerr << failure << '\n';
-                exitCode = 1;
+            const CommandOutcome outcome = runner.Run(script, failure);
+            if (outcome != CommandOutcome::Done) {
+                std::cerr << (outcome == CommandOutcome::Refused ? "error: " : "") << failure << '\n';
+                exitCode = outcome == CommandOutcome::Refused ? 2 : 1;
             }
             const int tail = options.frames.value_or(options.script.empty() ? 1 : 0);
             if (exitCode == 0) runner.RunFrames(tail);

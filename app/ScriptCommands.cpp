@@ -1,30 +1,11 @@
 #include "app/ScriptCommands.h"
 
-#include "app/GameHost.h"
+#include "app/ScriptCommandTable.h"
 #include "app/ScriptRunner.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/fsm/StateMachine.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-
 #include <charconv>
-#include <functional>
-#include <map>
 
 namespace app {
-
-namespace {
-
-using Validator = std::function<bool(const ScriptCommand&, std::string&)>;
-using Executor = std::function<bool(const ScriptCommand&, ScriptRunner&, std::string&)>;
-
-struct CommandSpec {
-    const char* usage;
-    Validator validate;
-    Executor execute;
-};
 
 bool ParseCount(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
@@ -32,7 +13,7 @@ bool ParseCount(const std::string& text, int& out) {
     return ec == std::errc() && ptr == end && out >= 0;
 }
 
-Validator Words(std::size_t min, std::size_t max) {
+CommandValidator Words(std::size_t min, std::size_t max) {
     return [min, max](const ScriptCommand& c, std::string& problem) {
         if (c.words.size() < min || c.words.size() > max) {
             problem = "wrong number of arguments";
@@ -42,136 +23,26 @@ Validator Words(std::size_t min, std::size_t max) {
     };
 }
 
-std::string Seen(const std::vector<nlohmann::json>& entries, const char* type, const char* field) {
-    std::string seen;
-    for (const auto& e : entries)
-        if (e.value("type", "") == type) {
-            if (!seen.empty()) seen += ", ";
-            seen += e.value(field, nlohmann::json()).dump();
-        }
-    return seen.empty() ? "nothing" : seen;
+CommandOutcome Expectation(const ScriptCommand& command, ScriptRunner& runner, bool held,
+                           const std::string& wanted, const std::string& seen, std::string& failure) {
+    runner.EndExpectation(command, held, seen);
+    if (held) return CommandOutcome::Done;
+    failure = "failed: expected " + wanted + "; saw " + seen;
+    return CommandOutcome::Failed;
 }
 
-bool ExpectInRecent(const ScriptCommand& c, ScriptRunner& runner, std::string& failure, const char* type,
-                    const char* field, const std::string& wanted, bool contains) {
-    const auto& recent = runner.Recent();
-    bool held = false;
-    for (const auto& e : recent) {
-        if (e.value("type", "") != type) continue;
-        const std::string value = e.value(field, "");
-        if (contains ? value.find(wanted) != std::string::npos : value == wanted) {
-            held = true;
-            break;
-        }
-    }
-    const std::string seen = Seen(recent, type, field);
-    runner.EndExpectation(c, held, seen);
-    if (!held) failure = std::string("failed: expected ") + type + " \"" + wanted +
-                         "\" since the previous expectation; saw " + seen;
-    return held;
-}
+namespace {
 
-const std::map<std::string, CommandSpec>& Commands() {
-    static const std::map<std::string, CommandSpec> commands = {
-        {"frames",
-         {"frames N",
-          [](const ScriptCommand& c, std::string& problem) {
-              int n = 0;
-              if (c.words.size() != 2 || !ParseCount(c.words[1], n)) {
-                  problem = "expects a non-negative number of frames";
-                  return false;
-              }
-              return true;
-          },
-          [](const ScriptCommand& c, ScriptRunner& runner, std::string&) {
-              int n = 0;
-              ParseCount(c.words[1], n);
-              runner.RunFrames(n);
-              return true;
-          }}},
-        {"key",
-         {"key back",
-          [](const ScriptCommand& c, std::string& problem) {
-              if (c.words.size() != 2 || c.words[1] != "back") {
-                  problem = "knows only `key back`";
-                  return false;
-              }
-              return true;
-          },
-          [](const ScriptCommand&, ScriptRunner& runner, std::string&) {
-              // Down for one frame, up for the next: one press of the back key.
-              engine::Input::QueueKey(engine::KeyCode::Escape, true);
-              runner.RunFrames(1);
-              engine::Input::QueueKey(engine::KeyCode::Escape, false);
-              return true;
-          }}},
-        {"shot",
-         {"shot FILE", Words(2, 2),
-          [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
-              if (runner.Host().SaveShot(c.words[1])) return true;
-              failure = "failed: could not write the frame to " + c.words[1];
-              return false;
-          }}},
-        {"expect scene",
-         {"expect scene NAME", Words(3, 3),
-          [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
-              engine::Scene* active = runner.Host().World().ActiveScene();
-              const std::string seen = active ? active->Name() : "no active scene";
-              const bool held = active && active->Name() == c.words[2];
-              runner.EndExpectation(c, held, seen);
-              if (!held) failure = "failed: expected active scene \"" + c.words[2] + "\"; saw " + seen;
-              return held;
-          }}},
-        {"expect state",
-         {"expect state @path/to/object MACHINE STATE",
-          [](const ScriptCommand& c, std::string& problem) {
-              if (c.words.size() != 5 || c.words[2].size() < 2 || c.words[2][0] != '@') {
-                  problem = "expects an object path starting with @, a machine and a state";
-                  return false;
-              }
-              return true;
-          },
-          [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
-              const std::string path = c.words[2].substr(1);
-              engine::GameObject* object = runner.Host().World().FindByPath(path);
-              engine::StateMachine* machine = object ? engine::StateMachine::Find(*object, c.words[3]) : nullptr;
-              const std::string seen = !object    ? "no object " + path
-                                       : !machine ? "no machine " + c.words[3] + " on " + path
-                                                  : "state " + machine->ActiveStateName();
-              const bool held = machine && machine->ActiveStateName() == c.words[4];
-              runner.EndExpectation(c, held, seen);
-              if (!held) failure = "failed: expected state \"" + c.words[4] + "\"; saw " + seen;
-              return held;
-          }}},
-        {"expect sound",
-         {"expect sound NAME playing|stopped",
-          [](const ScriptCommand& c, std::string& problem) {
-              if (c.words.size() != 4 || (c.words[3] != "playing" && c.words[3] != "stopped")) {
-                  problem = "expects a sound name and playing or stopped";
-                  return false;
-              }
-              return true;
-          },
-          [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
-              const std::string last = runner.SoundState(c.words[2]);
-              const std::string seen = last == "play" ? "playing" : last == "stop" ? "stopped" : "never played";
-              const bool held = c.words[3] == "playing" ? last == "play" : last == "stop";
-              runner.EndExpectation(c, held, seen);
-              if (!held) failure = "failed: expected sound \"" + c.words[2] + "\" " + c.words[3] + "; saw " + seen;
-              return held;
-          }}},
-        {"expect event",
-         {"expect event TAG", Words(3, 3),
-          [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
-              return ExpectInRecent(c, runner, failure, "event", "tag", c.words[2], false);
-          }}},
-        {"expect log",
-         {"expect log TEXT", Words(3, 1000),
-          [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
-              return ExpectInRecent(c, runner, failure, "log", "text", c.Rest(2), true);
-          }}},
-    };
-    return commands;
+const CommandTable& Commands() {
+    static const CommandTable table = [] {
+        CommandTable t;
+        AddCoreCommands(t);
+        AddInputCommands(t);
+        AddDialogCommands(t);
+        AddLevelCommands(t);
+        return t;
+    }();
+    return table;
 }
 
 const CommandSpec* Find(const ScriptCommand& c) {
@@ -201,9 +72,14 @@ bool ScriptCommands::Validate(const ScriptCommand& command, std::string& problem
     return true;
 }
 
-bool ScriptCommands::Execute(const ScriptCommand& command, ScriptRunner& runner, std::string& failure) {
+CommandOutcome ScriptCommands::Execute(const ScriptCommand& command, ScriptRunner& runner,
+                                       std::string& message) {
     const CommandSpec* entry = Find(command);
-    return entry && entry->execute(command, runner, failure);
+    if (!entry) {
+        message = "unknown command";
+        return CommandOutcome::Refused;
+    }
+    return entry->execute(command, runner, message);
 }
 
 } // namespace app

@@ -14,7 +14,9 @@ ScriptRunner::ScriptRunner(GameHost& host) : host_(host) {
     });
 }
 
-ScriptRunner::~ScriptRunner() { engine::Trace::RemoveListener(listener_); }
+ScriptRunner::~ScriptRunner() {
+    engine::Trace::RemoveListener(listener_);
+}
 
 std::string ScriptRunner::SoundState(const std::string& name) const {
     auto it = sounds_.find(name);
@@ -22,7 +24,8 @@ std::string ScriptRunner::SoundState(const std::string& name) const {
 }
 
 void ScriptRunner::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) host_.Frame(FixedStep);
+    for (int i = 0; i < count; ++i)
+        host_.Frame(FixedStep);
 }
 
 void ScriptRunner::EndExpectation(const ScriptCommand& command, bool held, const std::string& seen) {
@@ -33,15 +36,17 @@ void ScriptRunner::EndExpectation(const ScriptCommand& command, bool held, const
     recent_.clear();
 }
 
-bool ScriptRunner::Run(const Script& script, std::string& failure) {
+CommandOutcome ScriptRunner::Run(const Script& script, std::string& failure) {
     for (const ScriptCommand& command : script.Commands()) {
         std::string problem;
-        if (!ScriptCommands::Execute(command, *this, problem)) {
-            failure = script.Name() + ":" + std::to_string(command.line) + ": `" + command.text + "` " + problem;
-            return false;
+        const CommandOutcome outcome = ScriptCommands::Execute(command, *this, problem);
+        if (outcome != CommandOutcome::Done) {
+            failure =
+                script.Name() + ":" + std::to_string(command.line) + ": `" + command.text + "` " + problem;
+            return outcome;
         }
     }
-    return true;
+    return CommandOutcome::Done;
 }
 
 } // namespace app

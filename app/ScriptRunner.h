@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Script.h"
+#include "app/ScriptCommandTable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,9 +24,9 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Runs every command; false at the first expectation that did not hold, with
-    // `failure` saying which line, what was expected and what was seen.
-    bool Run(const Script& script, std::string& failure);
+    // Runs every command; stops at the first expectation that did not hold (Failed) or the
+    // first command that cannot be carried out (Refused), with `failure` naming the line.
+    CommandOutcome Run(const Script& script, std::string& failure);
 
     // Used by the commands.
     GameHost& Host() { return host_; }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Script.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace app {
+
+class ScriptRunner;
+
+// What running one script command came to. `Refused` is a script the game cannot carry out
+// (a tap off the screen, an object that does not exist): the run stops as for a bad script.
+enum class CommandOutcome { Done, Failed, Refused };
+
+using CommandValidator = std::function<bool(const ScriptCommand&, std::string& problem)>;
+using CommandExecutor =
+    std::function<CommandOutcome(const ScriptCommand&, ScriptRunner&, std::string& message)>;
+
+struct CommandSpec {
+    const char* usage;
+    CommandValidator validate;
+    CommandExecutor execute;
+};
+
+// Keyed by the first word, or by the first two for two-word commands ("expect scene").
+using CommandTable = std::map<std::string, CommandSpec>;
+
+// Each group of commands lives in its own source file and adds itself here.
+void AddCoreCommands(CommandTable& table);
+void AddInputCommands(CommandTable& table);
+void AddDialogCommands(CommandTable& table);
+void AddLevelCommands(CommandTable& table);
+
+// Shared by the groups.
+bool ParseCount(const std::string& text, int& out);
+CommandValidator Words(std::size_t min, std::size_t max);
+// Records the expectation in the trace; on failure `failure` says what was wanted and seen.
+CommandOutcome Expectation(const ScriptCommand& command, ScriptRunner& runner, bool held,
+                           const std::string& wanted, const std::string& seen, std::string& failure);
+
+} // namespace app

@@ -1,0 +1,7 @@
+#include "app/ScriptCommandTable.h"
+
+namespace app {
+
+void AddInputCommands(CommandTable&) {}
+
+} // namespace app

@@ -1,0 +1,7 @@
+#include "app/ScriptCommandTable.h"
+
+namespace app {
+
+void AddLevelCommands(CommandTable&) {}
+
+} // namespace app
