@@ -99,7 +99,27 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     results.clear();
     for (BaseRaycaster* raycaster : BaseRaycaster::Registered())
         raycaster->Raycast(eventData, results);
-    std::stable_sort(results.begin(), results.end(), InFrontOf);
+    SortFrontMostFirst(results);
+}
+
+// A stable insertion sort in place: std::stable_sort takes a heap buffer on every call, and a tap
+// must not allocate. The lists are short and arrive as already ordered runs. The order only
+// compares hits of one raycaster by their index, so the insertion walks from the right exactly
+// as the library's sort does on short lists, and gives the same merge.
+void EventSystem::SortFrontMostFirst(std::vector<RaycastResult>& results) {
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        RaycastResult value = std::move(results[i]);
+        std::size_t j = i;
+        if (InFrontOf(value, results.front())) {
+            j = 0;
+            std::move_backward(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(i),
+                               results.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        } else {
+            for (; InFrontOf(value, results[j - 1]); --j)
+                results[j] = std::move(results[j - 1]);
+        }
+        results[j] = std::move(value);
+    }
 }
 
 } // namespace engine

@@ -54,6 +54,7 @@ public:
     static bool InFrontOf(const RaycastResult& a, const RaycastResult& b);
 
 private:
+    static void SortFrontMostFirst(std::vector<RaycastResult>& results);
     void TickModules();
     void ChooseModule();
     void ChangeEventModule(BaseInputModule* module);

@@ -14,7 +14,23 @@ Canvas* Graphic::canvas() const {
     return gameObject().GetComponentInParent<Canvas>();
 }
 
+Material& Graphic::SetMaterial(std::unique_ptr<Material> instance) {
+    ownMaterial_ = std::move(instance);
+    material = Ref<Material>(ownMaterial_.get());
+    return *ownMaterial_;
+}
+
+Material* Graphic::materialForRendering() {
+    Material* current = material.Get();
+    for (const auto& component : gameObject().Components())
+        if (auto* modifier = dynamic_cast<IMaterialModifier*>(component.get());
+            modifier && component->IsActiveAndEnabled())
+            current = modifier->GetModifiedMaterial(current);
+    return current;
+}
+
 const UiMesh& Graphic::Mesh() {
+    materialForRendering(); // modifiers edit `material` in place, which is what gets drawn
     const RectTransform* rt = rectTransform();
     const UiRect rect = rt ? rt->rect() : UiRect{};
     if (verticesDirty_ || !(rect == builtRect_) || !(color == builtColor_)) {

@@ -6,6 +6,8 @@
 #include "framework/core/TLEventManager.h"
 #include "framework/core/TLLaunchApp.h"
 #include "framework/core/TLSchedule.h"
+#include "framework/input/TL2DRaycaster.h"
+#include "framework/input/TLInputModule.h"
 #include "framework/ui/TLUICanvas.h"
 
 #include "engine/core/Application.h"
@@ -15,6 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/Physics2DEventRaycaster.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -49,6 +53,9 @@ TLDirector::TLDirector() {
     auto* go = host.AddComponent<TLDirectorGo>();
     go->m_Director = this;
     m_Root = engine::Ref<TLDirectorGo>(go);
+    // The event system first: the module finds it on its own object when it is enabled.
+    host.AddComponent<engine::EventSystem>();
+    m_TLInputModule = engine::Ref<TLInputModule>(host.AddComponent<TLInputModule>());
     host.SetHideInHierarchy(true);
     world->DontDestroyOnLoad(host);
 }
@@ -57,7 +64,8 @@ TLDirector::~TLDirector() {
     if (m_destroyedListener) engine::Component::RemoveDestroyedListener(m_destroyedListener);
     if (engine::World* world = engine::World::Current())
         world->activeSceneChanged.Remove(
-            engine::Delegate<void(engine::Scene*, engine::Scene*)>::Bind<&TLDirector::_onActiveSceneChanged>(this));
+            engine::Delegate<void(engine::Scene*, engine::Scene*)>::Bind<&TLDirector::_onActiveSceneChanged>(
+                this));
     if (TLDirectorGo* go = m_Root.Get()) go->m_Director = nullptr;
     if (TLEventManager::SP == m_eventManager.get()) TLEventManager::SP = nullptr;
     if (TLSchedule::SP == m_schedule.get()) TLSchedule::SP = nullptr;
@@ -87,7 +95,8 @@ void TLDirector::_init() {
 
     // 5. Scene activation.
     engine::World::Current()->activeSceneChanged.Add(
-        engine::Delegate<void(engine::Scene*, engine::Scene*)>::Bind<&TLDirector::_onActiveSceneChanged>(this));
+        engine::Delegate<void(engine::Scene*, engine::Scene*)>::Bind<&TLDirector::_onActiveSceneChanged>(
+            this));
 
     // 6. Screen adaptation.
     _calculateScreenAdaptation();
@@ -102,8 +111,8 @@ void TLDirector::_init() {
 TLScreenAdaptation TLDirector::CalculateScreenAdaptation(engine::Vec2 reference, ScreenAdaptationEnum mode,
                                                          float width, float height) {
     const float aspect = height / width;
-    const bool matchHeight =
-        mode == ScreenAdaptationEnum::FixHeight ? reference.y / aspect >= reference.x : reference.x / aspect > reference.y;
+    const bool matchHeight = mode == ScreenAdaptationEnum::FixHeight ? reference.y / aspect >= reference.x
+                                                                     : reference.x / aspect > reference.y;
     TLScreenAdaptation result;
     float cameraHeight = 0;
     if (matchHeight) {
@@ -120,10 +129,9 @@ TLScreenAdaptation TLDirector::CalculateScreenAdaptation(engine::Vec2 reference,
 }
 
 void TLDirector::_calculateScreenAdaptation() {
-    const TLScreenAdaptation a =
-        CalculateScreenAdaptation(m_EngineConfig->ReferenceResolution(), m_EngineConfig->GetScreenAdaptationEnum(),
-                                  static_cast<float>(engine::Screen::Width()),
-                                  static_cast<float>(engine::Screen::Height()));
+    const TLScreenAdaptation a = CalculateScreenAdaptation(
+        m_EngineConfig->ReferenceResolution(), m_EngineConfig->GetScreenAdaptationEnum(),
+        static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
     m_MatchWidthOrHeight = a.matchWidthOrHeight;
     m_UIScale = a.uiScale;
     m_CameraSize = a.cameraSize;
@@ -161,13 +169,13 @@ void TLDirector::_onActiveSceneChanged(engine::Scene*, engine::Scene* next) {
     m_curScene = engine::Ref<engine::Scene>(next);
     engine::World* world = engine::World::Current();
     engine::GameObject* cameraObject = world ? world->FindWithTag("MainCamera") : nullptr;
+    if (cameraObject && m_EngineConfig->SceneEventSystem()) _addSceneRaycaster(*cameraObject);
     engine::Camera* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
     if (!camera) {
         engine::Log::Warning("Scene '" + (next ? next->Name() : std::string()) +
                              "' has no object tagged MainCamera with a camera; its camera is not prepared");
         m_MainCamera.Reset();
     } else {
-        // The 2D pointer raycaster joins here when the scene event system is on.
         m_MainCamera = engine::Ref<engine::Camera>(camera);
         camera->orthographic = true;
         camera->orthographicSize = m_CameraSize;
@@ -179,11 +187,21 @@ void TLDirector::_onActiveSceneChanged(engine::Scene*, engine::Scene* next) {
     if (!SceneIsReadyMethod.Empty()) SceneIsReadyMethod.Invoke();
 }
 
+void TLDirector::_addSceneRaycaster(engine::GameObject& cameraObject) {
+    static constexpr int kMaxRayIntersections = 32;
+    if (!cameraObject.GetComponent<TL2DRaycaster>())
+        cameraObject.AddComponent<TL2DRaycaster>()->maxRayIntersections = kMaxRayIntersections;
+    // The bridge that puts the camera's 2D raycaster in front of the event system.
+    if (!cameraObject.GetComponent<engine::Physics2DEventRaycaster>())
+        cameraObject.AddComponent<engine::Physics2DEventRaycaster>();
+}
+
 void TLDirector::Tick() {
     if (m_eventManager) m_eventManager->Update();
     if (m_schedule) m_schedule->Update(engine::Time::DeltaTime());
     if (m_audioManager) m_audioManager->Update();
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !EscapeButtonMethod.Empty()) EscapeButtonMethod.Invoke();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !EscapeButtonMethod.Empty())
+        EscapeButtonMethod.Invoke();
 }
 
 void TLDirector::OnApplicationPause(bool pause) {
@@ -229,7 +247,18 @@ void TLDirector::StopRoutine(const std::string& methodName) {
     if (TLDirectorGo* go = m_Root.Get()) go->StopRoutine(std::string_view(methodName));
 }
 
-engine::Scene* TLDirector::CurScene() const { return m_curScene.Get(); }
-engine::Camera* TLDirector::MainCamera() const { return m_MainCamera.Get(); }
-TLDirectorGo* TLDirector::Root() const { return m_Root.Get(); }
-TLUICanvas* TLDirector::UICanvas() const { return m_TLUICanvas.Get(); }
+engine::Scene* TLDirector::CurScene() const {
+    return m_curScene.Get();
+}
+engine::Camera* TLDirector::MainCamera() const {
+    return m_MainCamera.Get();
+}
+TLDirectorGo* TLDirector::Root() const {
+    return m_Root.Get();
+}
+TLInputModule* TLDirector::InputModule() const {
+    return m_TLInputModule.Get();
+}
+TLUICanvas* TLDirector::UICanvas() const {
+    return m_TLUICanvas.Get();
+}

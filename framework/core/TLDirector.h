@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Scene;
 } // namespace engine
 
@@ -21,6 +22,7 @@ class TLAudioManager;
 class TLDirectorGo;
 class TLEngineConfig;
 class TLEventManager;
+class TLInputModule;
 class TLLaunchApp;
 class TLSchedule;
 class TLUICanvas;
@@ -77,6 +79,8 @@ public:
     float CameraSize() const { return m_CameraSize; }
     engine::Camera* MainCamera() const;
     TLDirectorGo* Root() const;
+    // The one input module, on the director's host; null only once the host is gone.
+    TLInputModule* InputModule() const;
     // The persistent root UI canvas; null when the content has no "TLUICanvas" template.
     TLUICanvas* UICanvas() const;
 
@@ -94,9 +98,11 @@ private:
     void _createUICanvas();
     void _createLauncher();
     void _onActiveSceneChanged(engine::Scene* cur, engine::Scene* next);
+    void _addSceneRaycaster(engine::GameObject& cameraObject);
     engine::Routine LoadSceneThenCall(std::string sceneName, LoadSceneHandle handle);
 
     engine::Ref<TLDirectorGo> m_Root;
+    engine::Ref<TLInputModule> m_TLInputModule;
     engine::Ref<TLUICanvas> m_TLUICanvas;
     engine::Ref<engine::Camera> m_MainCamera;
     TLEngineConfig* m_EngineConfig = nullptr; // owned by the resource cache

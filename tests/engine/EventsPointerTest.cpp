@@ -10,14 +10,6 @@ namespace {
 using engine::Vec2;
 using Lines = std::vector<std::string>;
 
-// What a button needs to take taps: a click handler that presses it.
-class ButtonPresser : public engine::Component, public engine::IPointerClickHandler {
-public:
-    void OnPointerClick(engine::PointerEventData&) override {
-        gameObject().GetComponent<engine::Button>()->Press();
-    }
-};
-
 struct ClickCounter {
     int clicks = 0;
     void OnClick() { ++clicks; }
@@ -26,13 +18,12 @@ struct ClickCounter {
 TEST_F(EventsTest, ATapOnAUiButtonClicksIt) {
     engine::Image& image = MakeImage("Ok", canvas->gameObject(), {200, 100});
     auto* button = image.gameObject().AddComponent<engine::Button>();
-    image.gameObject().AddComponent<ButtonPresser>();
     ClickCounter counter;
     button->onClick.AddListener(engine::Delegate<void()>::Bind<&ClickCounter::OnClick>(&counter));
     Frame();
 
     Tap(At({90, 40}));
-    EXPECT_EQ(counter.clicks, 1);
+    EXPECT_EQ(counter.clicks, 1) << "the button takes the click itself, once";
     Tap(At({110, 0}));
     EXPECT_EQ(counter.clicks, 1) << "a tap beside the button misses it";
     button->interactable = false;

@@ -1,10 +1,12 @@
-#include "framework/FrameworkTypes.h"
 #include "framework/core/TLDirector.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/core/TLDirectorGo.h"
 #include "framework/core/TLEngineConfig.h"
 #include "framework/core/TLEventManager.h"
 #include "framework/core/TLLaunchApp.h"
 #include "framework/core/TLSchedule.h"
+#include "framework/input/TL2DRaycaster.h"
+#include "framework/input/TLInputModule.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
@@ -13,12 +15,23 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/events/EventHandlers.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/Physics2DEventRaycaster.h"
+#include "engine/events/UiRaycaster.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/AssetLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +58,9 @@ public:
 };
 class NotALauncher : public NotALauncherBase {};
 
-std::string Fixture(const std::string& name) { return std::string(LOCKROOM_FIXTURES_DIR) + "/framework/" + name; }
+std::string Fixture(const std::string& name) {
+    return std::string(LOCKROOM_FIXTURES_DIR) + "/framework/" + name;
+}
 
 class DirectorTest : public ::testing::Test {
 protected:
@@ -71,7 +86,8 @@ protected:
         TLDirector::Initialize();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world_->Frame(kFrame);
+        for (int i = 0; i < n; ++i)
+            world_->Frame(kFrame);
     }
     std::vector<std::string> RaisedEvents(const std::vector<std::string>& tags) {
         std::vector<std::string> seen;
@@ -99,7 +115,8 @@ TEST(DirectorScreenAdaptation, ChoosesTheMatchedAxisAndScales) {
         {ScreenAdaptationEnum::FixWidth, 640, 1136, 0, 1, 5.68f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " mode " << static_cast<int>(c.mode));
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << " mode " << static_cast<int>(c.mode));
         const auto a = TLDirector::CalculateScreenAdaptation({640, 1136}, c.mode, c.width, c.height);
         EXPECT_EQ(a.matchWidthOrHeight, c.match);
         EXPECT_NEAR(a.uiScale, c.uiScale, 1e-4);
@@ -252,7 +269,8 @@ class Listener : public engine::Component {
 public:
     int* calls = nullptr;
     void Awake() override {
-        TLEventManager::SP->AddEvent("Ping", [this](const std::string&, TLEventArgs) { ++*calls; }, this);
+        TLEventManager::SP->AddEvent(
+            "Ping", [this](const std::string&, TLEventArgs) { ++*calls; }, this);
     }
 };
 
@@ -273,6 +291,107 @@ TEST_F(DirectorTest, DestroyedComponentsAreNeverCalledBack) {
     EXPECT_EQ(calls, 1);
     Frames(1); // the removal pass
     EXPECT_EQ(TLEventManager::SP->ListenerCount("Ping"), 0u);
+}
+
+TEST_F(DirectorTest, BootPutsTheOneInputModuleOnTheHostAndASceneRaycasterOnEachMainCamera) {
+    Boot("boot");
+    TLInputModule* module = TLDirector::SP->InputModule();
+    ASSERT_NE(module, nullptr);
+    engine::GameObject& host = TLDirector::SP->Root()->gameObject();
+    EXPECT_EQ(&module->gameObject(), &host);
+    auto* system = host.GetComponent<engine::EventSystem>();
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(engine::EventSystem::current(), system);
+    EXPECT_EQ(system->inputModules(), (std::vector<engine::BaseInputModule*>{module}));
+
+    for (const char* scene : {"First", "Second"}) {
+        SCOPED_TRACE(scene);
+        world_->LoadScene(scene);
+        Frames(1);
+        ASSERT_NE(TLDirector::SP->MainCamera(), nullptr);
+        engine::GameObject& camera = TLDirector::SP->MainCamera()->gameObject();
+        std::vector<TL2DRaycaster*> raycasters;
+        camera.GetComponents(raycasters);
+        ASSERT_EQ(raycasters.size(), 1u);
+        EXPECT_EQ(raycasters[0]->maxRayIntersections, 32);
+        EXPECT_NE(camera.GetComponent<engine::Physics2DEventRaycaster>(), nullptr);
+    }
+    EXPECT_EQ(TLDirector::SP->InputModule(), module) << "the module survives scene loads";
+}
+
+TEST_F(DirectorTest, ACameraThatHasASceneRaycasterKeepsItsOwn) {
+    Boot("boot");
+    // A camera that crosses scenes: every activation finds the same object again.
+    engine::GameObject& camera = world_->CreateGameObject("Eye");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<TL2DRaycaster>()->maxRayIntersections = 5;
+    world_->DontDestroyOnLoad(camera);
+    for (int load = 0; load < 2; ++load) {
+        world_->LoadScene("NoCamera");
+        Frames(1);
+    }
+    std::vector<TL2DRaycaster*> raycasters;
+    camera.GetComponents(raycasters);
+    ASSERT_EQ(raycasters.size(), 1u);
+    EXPECT_EQ(raycasters[0]->maxRayIntersections, 5);
+    std::vector<engine::Physics2DEventRaycaster*> bridges;
+    camera.GetComponents(bridges);
+    EXPECT_EQ(bridges.size(), 1u);
+}
+
+class ClickCount : public engine::Component, public engine::IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(engine::PointerEventData&) override { ++clicks; }
+};
+
+TEST_F(DirectorTest, InABootedGameTapsReachBothUiButtonsAndSceneObjects) {
+    engine::Physics2D::Reset();
+    auto ui = engine::UiSystem::Install(*world_);
+    engine::EventSystem::Install(*world_);
+    auto uiRaycaster = std::make_unique<engine::UiRaycaster>(ui);
+    Boot("boot");
+    world_->LoadScene("First");
+    Frames(1);
+
+    // The scene camera looks at (1.5, -2): a sprite there is under the screen's centre.
+    engine::GameObject& sprite = world_->CreateGameObject("Door");
+    sprite.transform().localPosition = {1.5f, -2, 0};
+    sprite.AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+    auto* door = sprite.AddComponent<ClickCount>();
+
+    engine::GameObject& canvasObject = world_->CreateGameObject("Canvas");
+    canvasObject.ReplaceTransform(std::make_unique<engine::RectTransform>());
+    canvasObject.AddComponent<engine::Canvas>();
+    engine::GameObject& okObject = world_->CreateGameObject("Ok", &canvasObject);
+    auto& rect = static_cast<engine::RectTransform&>(
+        okObject.ReplaceTransform(std::make_unique<engine::RectTransform>()));
+    rect.sizeDelta = {200, 100};
+    rect.SetAnchoredPosition({0, 600});
+    okObject.AddComponent<engine::Image>();
+    auto* ok = okObject.AddComponent<engine::Button>();
+    int presses = 0;
+    auto onOk = [&presses] { ++presses; };
+    ok->onClick.AddListener(engine::Delegate<void()>::FromCallable(&onOk));
+    Frames(1);
+    engine::Physics2D::SyncTransforms();
+
+    auto tap = [this](engine::Vec2 at) {
+        engine::Input::PressFinger(0, at);
+        Frames(1);
+        engine::Input::ReleaseFinger(0, at);
+        Frames(2);
+    };
+    tap({540, 960});
+    tap({540, 1560});
+    EXPECT_EQ(door->clicks, 1);
+    EXPECT_EQ(presses, 1);
+
+    uiRaycaster.reset();
+    TLDirector::Shutdown();
+    world_.reset();
+    engine::Physics2D::Reset();
 }
 
 } // namespace
