@@ -1,6 +1,11 @@
 #include "app/AppTypes.h"
 
 #include "app/BootLaunch.h"
+#include "app/demo/DemoDragSource.h"
+#include "app/demo/DemoDragView.h"
+#include "app/demo/DemoDropTarget.h"
+#include "app/demo/DemoPageLog.h"
+#include "app/demo/DemoTapLog.h"
 
 #include "framework/core/TLLaunchApp.h"
 
@@ -8,6 +13,14 @@
 
 namespace app {
 
-void RegisterAppTypes() { engine::TypeRegistry::Instance().AddClass<BootLaunch, TLLaunchApp>("Lockroom", "BootLaunch"); }
+void RegisterAppTypes() {
+    engine::TypeRegistry::Instance().AddClass<BootLaunch, TLLaunchApp>("Lockroom", "BootLaunch");
+    // Components of the input fixture scenes.
+    DemoTapLog::Register();
+    DemoDragSource::Register();
+    DemoDragView::Register();
+    DemoDropTarget::Register();
+    DemoPageLog::Register();
+}
 
 } // namespace app
