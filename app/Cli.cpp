@@ -20,7 +20,8 @@ constexpr const char* kUsage =
     "                            play a script headless and write its last frame\n"
     "  bench [benchmark flags]   run the performance scenarios\n";
 constexpr const char* kOptions =
-    "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME  --key KEY\n";
+    "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME  --key KEY\n"
+    "         --ads none|debug (debug: every ad is ready and every rewarded video granted at once)\n";
 
 std::string Usage() { return std::string(kUsage) + SaveToolUsage + kOptions; }
 

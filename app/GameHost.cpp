@@ -5,6 +5,9 @@
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
 #include "framework/core/TLDirector.h"
+#include "sdk/AdsDebug.h"
+#include "sdk/AdsUtils.h"
+#include "sdk/KHADSManager.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/anim/Animation.h"
@@ -51,6 +54,9 @@ GameHost::GameHost(const Options& options) : options_(options) {
     engine::Physics2D::Reset();
     engine::FsmGlobals::Clear();
     engine::Application::ResetQuit();
+    // A run starts without ads until its SDK or --ads sets a back end, and with no video pending.
+    KHADSManager::Init(nullptr);
+    AdsUtils::SP().Reset();
     engine::Resources::SetRoot(options.content.empty() ? LOCKROOM_DEFAULT_CONTENT : options.content);
     if (!options.dataDir.empty()) engine::Platform::SetPersistentDataPath(options.dataDir);
     engine::PlayerPrefs::Reload();
@@ -79,7 +85,9 @@ GameHost::GameHost(const Options& options) : options_(options) {
     // The UI lays itself out in the render phase, before anything draws.
     ui_ = engine::UiSystem::Install(*world_);
     engine::FsmDisplayHooks::Install();
-    // Pointer events: the event system's step, and the UI as a raycaster above the world.
+    // Pointer events: the event system's step, and the UI as a raycaster above the world. The
+    // event system and its one input module live on the director's host (TLDirector), and the
+    // scene raycaster joins each main camera when its scene becomes active.
     engine::EventSystem::Install(*world_);
     uiRaycaster_ = std::make_unique<engine::UiRaycaster>(ui_);
 }
@@ -138,6 +146,7 @@ bool GameHost::Boot(std::string& error, bool& badFlag) {
         error = e.what();
         return false;
     }
+    if (options_.adsDebug) KHADSManager::Init(std::make_shared<AdsDebug>());
     world_->LoadScene(options_.scene.empty() ? scenes_.front() : options_.scene);
     return true;
 }

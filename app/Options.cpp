@@ -51,6 +51,12 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
                 return false;
             }
             options.mouseInput = value == "mouse";
+        } else if (arg == "--ads") {
+            if (value != "none" && value != "debug") {
+                error = "--ads expects none or debug, got '" + value + "'";
+                return false;
+            }
+            options.adsDebug = value == "debug";
         } else if (arg == "--scene") {
             options.scene = value;
         } else if (arg == "--out") {

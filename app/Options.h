@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::uint32_t> seed; // --seed N
     std::string scene;        // --scene NAME
     bool mouseInput = false;  // --input mouse|touch: the desktop mouse as the mouse, not finger 0
+    bool adsDebug = false;    // --ads none|debug: debug grants every rewarded video at once
     // run
     std::optional<int> frames; // --frames N
     std::string script;        // --script FILE
