@@ -2,7 +2,8 @@
 
 namespace app {
 
-// Registers the classes the executable itself brings (the stand-in launcher).
+// Registers the classes the executable itself brings (the stand-in launcher of the
+// test fixtures and the components of the input fixture room).
 void RegisterAppTypes();
 
 } // namespace app

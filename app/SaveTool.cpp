@@ -2,6 +2,8 @@
 
 #include "app/GameHost.h"
 
+#include "game/launch/LaunchSettings.h"
+
 #include "framework/core/TLEncrypt.h"
 
 #include "engine/platform/AtomicFile.h"
@@ -37,12 +39,14 @@ int Failed(const std::string& verb, const std::string& what) {
     return kFailed;
 }
 
+std::filesystem::path ContentFolder(const Options& options) {
+    return options.content.empty() ? LOCKROOM_DEFAULT_CONTENT : options.content;
+}
+
 // The package identifier the game would use: the content's project settings when they name one,
 // otherwise the platform's.
 std::optional<std::string> PackageKey(const Options& options, std::string& error) {
-    const std::filesystem::path content =
-        options.content.empty() ? LOCKROOM_DEFAULT_CONTENT : options.content;
-    const auto file = content / GameHost::ProjectSettingsFile;
+    const auto file = ContentFolder(options) / GameHost::ProjectSettingsFile;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return engine::Platform::PackageIdentifier();
     std::string text;
@@ -64,7 +68,30 @@ std::optional<std::string> PackageKey(const Options& options, std::string& error
     return id->get<std::string>();
 }
 
-// The launcher's key setting does not exist yet; until it does, SDK resources share the save key.
+// The key the launcher decrypts the SDK configuration resources with: its settings asset's.
+std::optional<std::string> LauncherKey(const Options& options, std::string& error) {
+    const auto file = ContentFolder(options) / (std::string(LaunchSettings::ResourcePath) + ".json");
+    std::string text;
+    if (!engine::AtomicFile::Read(file, text)) {
+        error = "cannot read " + file.string() + " (the launcher's key setting); give --key";
+        return std::nullopt;
+    }
+    const auto settings = nlohmann::json::parse(text, nullptr, false);
+    const auto key = settings.find(LaunchSettings::KeyField);
+    if (!settings.is_object() || key == settings.end() || !key->is_string() ||
+        key->get<std::string>().empty()) {
+        error = file.string() + ": expected an object with a non-empty string \"" + LaunchSettings::KeyField +
+                "\"";
+        return std::nullopt;
+    }
+    return key->get<std::string>();
+}
+
+std::optional<std::string> SdkCfgKey(const Options& options, std::string& error) {
+    if (options.key) return *options.key;
+    return LauncherKey(options, error);
+}
+
 std::optional<std::string> ToolKey(const Options& options, std::string& error) {
     if (options.key) return *options.key;
     return PackageKey(options, error);
@@ -165,7 +192,7 @@ int RunSdkCfgTool(const Options& options) {
     const std::string& out = words[2];
 
     std::string error;
-    const auto key = ToolKey(options, error);
+    const auto key = SdkCfgKey(options, error);
     if (!key) return Failed("sdkcfg", error);
     std::string bytes;
     if (!ReadInput(in, bytes, error)) return Failed("sdkcfg", error);

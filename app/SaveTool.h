@@ -18,7 +18,8 @@ constexpr const char* SaveToolUsage =
 // 2 for bad arguments. Output files are replaced atomically, never half written.
 int RunSaveTool(const Options& options);
 
-// `escape sdkcfg encrypt|decrypt IN OUT`, raw bytes in and out, with the same key and exit codes.
+// `escape sdkcfg encrypt|decrypt IN OUT`, raw bytes in and out, with the same exit codes. The key is
+// --key, or else the launcher's key setting of the content (LaunchSettings).
 int RunSdkCfgTool(const Options& options);
 
 } // namespace app

@@ -1,11 +1,19 @@
 #include "game/GameTypes.h"
 
 #include "game/core/KHConfig.h"
+#include "game/launch/Launch.h"
+#include "game/launch/LaunchScene.h"
+#include "game/launch/LaunchSettings.h"
+#include "game/launch/OpeningLevel.h"
+#include "game/launch/Welcome.h"
 #include "game/level/KHStageTransitionBase.h"
 #include "game/level/KHStageTransitionDefault.h"
 #include "game/level/KHStageTransitionMachine.h"
 #include "game/level/KHStageTransitionOld.h"
 #include "game/level/LevelScene.h"
+#include "game/stage/NumStageItem.h"
+#include "game/stage/StageItem.h"
+#include "game/stage/StageScene.h"
 
 void RegisterGameTypes() {
     KHConfig::Register();
@@ -14,4 +22,12 @@ void RegisterGameTypes() {
     KHStageTransitionOld::Register();
     KHStageTransitionMachine::Register();
     LevelScene::Register();
+    LaunchSettings::Register();
+    Launch::Register();
+    LaunchScene::Register();
+    Welcome::Register();
+    OpeningLevel::Register();
+    StageItem::Register();
+    NumStageItem::Register();
+    StageScene::Register();
 }

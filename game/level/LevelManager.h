@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/LevelVo.h"
+#include "game/level/LevelBaseCommand.h"
 
 #include "framework/core/TLEventEntry.h"
 #include "framework/core/TLSingleton.h"
@@ -11,7 +12,6 @@
 #include <memory>
 #include <string>
 
-class LevelBaseCommand;
 class LevelVoCfgMgr;
 
 using LevelOverHandle = engine::Delegate<void()>;

@@ -1,6 +1,7 @@
 #include "app/Cli.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,8 @@ namespace {
 int Escape(std::vector<std::string> words) {
     words.insert(words.begin(), "escape");
     std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
+    for (auto& w : words)
+        argv.push_back(w.data());
     return app::RunCli(static_cast<int>(argv.size()), argv.data());
 }
 
@@ -57,10 +59,12 @@ TEST(Cli, ExitCodesTellBadFlagsFailedExpectationsAndSuccessApart) {
           WriteScript("fail", "frames 1\nexpect scene Elsewhere\n")},
          1},
         {"script with an unknown expectation",
-         {"run", "--content", content, "--data-dir", data, "--script", WriteScript("bad", "expect weather sunny\n")},
+         {"run", "--content", content, "--data-dir", data, "--script",
+          WriteScript("bad", "expect weather sunny\n")},
          2},
     };
-    for (const Case& c : cases) EXPECT_EQ(Escape(c.words), c.exit) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(Escape(c.words), c.exit) << c.what;
 }
 
 TEST(Cli, MissingEngineSettingsReportsTheBootMessage) {
@@ -68,7 +72,90 @@ TEST(Cli, MissingEngineSettingsReportsTheBootMessage) {
     std::ofstream(std::filesystem::path(content) / "ProjectSettings.json") << R"({"scenes": ["Boot"]})";
     testing::internal::CaptureStderr();
     EXPECT_EQ(Escape({"run", "--content", content, "--data-dir", TempDir("data2")}), 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Resources文件夹下没有引擎配置文件!"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Resources文件夹下没有引擎配置文件!"),
+              std::string::npos);
+}
+
+TEST(Cli, InputCommandsRefuseWhatTheScreenAndSceneCannotGive) {
+    const std::string content = std::string(LOCKROOM_FIXTURES_DIR) + "/input";
+    const std::string data = TempDir("input-data");
+    struct Case {
+        const char* what;
+        const char* script;
+        int exit;
+        const char* message; // expected on standard error, with the line it names
+    };
+    const Case cases[] = {
+        {"a pixel past the right edge", "frames 1\ntap 720 100\n", 2,
+         "script.txt:2: `tap 720 100` (720, 100) is outside the 720x1280 screen"},
+        {"a pixel above the top", "press 5 -1\n", 2, "script.txt:1: `press 5 -1` (5, -1) is outside"},
+        {"a drag that ends below the bottom", "frames 1\ndrag 10 10 10 1280 5\n", 2, "(10, 1280) is outside"},
+        {"an object that does not exist", "frames 1\ntap @Room/Nothing\n", 2,
+         "script.txt:2: `tap @Room/Nothing` @Room/Nothing names no object"},
+        {"a drag onto an object that does not exist", "frames 1\ndrag @Room/Key @Room/Nothing 4\n", 2,
+         "@Room/Nothing names no object"},
+        // Validation comes first: the failing expectation on line 2 never runs.
+        {"one number where a point belongs", "frames 1\nexpect scene Elsewhere\ntap 10\n", 2,
+         "script.txt:3:"},
+        {"a fraction of a pixel", "move 10.5 20\n", 2, "whole pixel coordinates"},
+        {"a finger beyond the tenth", "release finger 10\n", 2, "finger N"},
+        {"a drag of no frames", "drag 1 1 2 2 0\n", 2, "at least 1"},
+        {"words after the point", "press 10 10 now\n", 2, "script.txt:1:"},
+        {"an expectation on a missing object fails", "frames 1\nexpect active @Room/Nothing\n", 1,
+         "saw no object Room/Nothing"},
+        {"an expectation that holds", "frames 1\nexpect inactive @Canvas/Panel\nexpect active @Room/Key\n", 0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        const int exit = Escape(
+            {"run", "--content", content, "--data-dir", data, "--script", WriteScript("input", c.script)});
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exit, c.exit) << c.what << "\n" << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.what << "\n" << err;
+    }
+}
+
+TEST(Cli, ScriptCoordinatesFollowTheScreenSizeGiven) {
+    const std::string content = std::string(LOCKROOM_FIXTURES_DIR) + "/input";
+    const std::string script = WriteScript("small-screen", "frames 1\ntap 400 100\n");
+    const std::string data = TempDir("small-screen-data");
+    EXPECT_EQ(Escape({"run", "--content", content, "--data-dir", data, "--script", script}), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(
+        Escape({"run", "--screen", "360x640", "--content", content, "--data-dir", data, "--script", script}),
+        2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("outside the 360x640 screen"), std::string::npos);
+}
+
+TEST(Cli, AFirstRunOpensTheOpeningLevelALaterOneTheTitleAndAWinOfS1OpensS2InTheSave) {
+    const std::string content = LOCKROOM_CONTENT_DIR;
+    const std::string data = TempDir("progress");
+    const auto run = [&](const std::string& name, const std::string& script) {
+        testing::internal::CaptureStdout();
+        const int code =
+            Escape({"run", "--content", content, "--data-dir", data, "--script", WriteScript(name, script)});
+        testing::internal::GetCapturedStdout();
+        return code;
+    };
+    EXPECT_EQ(run("first", "frames 2\nexpect scene Level0\n"), 0);
+    ASSERT_EQ(run("second", "frames 2\nexpect scene Welcome\n"), 0);
+    ASSERT_EQ(run("win",
+                  "frames 2\nexpect scene Welcome\n"
+                  "tap @Canvas/StartButton\nframes 2\nexpect scene StageScene\n"
+                  "tap @Canvas/Box/NumStageItem\ntap @Canvas/Box/NumStageItem\nframes 2\nexpect scene s1\n"
+                  "win\nframes 1\n"),
+              0);
+
+    testing::internal::CaptureStdout();
+    const int code = Escape(
+        {"save", "decode", (std::filesystem::path(data) / "UserData.tellar").string(), "--content", content});
+    const std::string json = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0);
+    const auto record = nlohmann::json::parse(json);
+    EXPECT_EQ(record["IsFirst"], false);
+    EXPECT_EQ(record["Levels"]["s1"]["Type"], 2);
+    EXPECT_EQ(record["Levels"]["s2"]["Type"], 1);
 }
 
 } // namespace

@@ -20,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPackageKey = "com.lockroom.escape";
+// The shipped content's launcher setting, which SDK configuration resources are encrypted with.
+constexpr const char* kLauncherKey = "Plum407DoorMint";
 constexpr const char* kRecord =
     R"({"IsFirst":false,"IsGuide":true,"SoundVolume":60,"Levels":{"s1":{"Type":2}}})";
 
@@ -172,7 +174,7 @@ TEST_F(SaveToolTest, SdkConfigRoundTripsRawBytes) {
     const std::string config = std::string("{\"appId\":\"12345\",\"secret\":\"\x01\x02\"}\n") + '\0' + "tail";
     Put("cfg.json", config);
     ASSERT_EQ(Run(Words("sdkcfg", {"encrypt", Path("cfg.json"), Path("TLOtherSDKCfg.bytes")})), 0) << err_;
-    EXPECT_EQ(Get("TLOtherSDKCfg.bytes"), TLEncrypt::ToText(TLEncrypt::Encrypt(config, kPackageKey)));
+    EXPECT_EQ(Get("TLOtherSDKCfg.bytes"), TLEncrypt::ToText(TLEncrypt::Encrypt(config, kLauncherKey)));
     ASSERT_EQ(Run(Words("sdkcfg", {"decrypt", Path("TLOtherSDKCfg.bytes"), Path("back.json")})), 0) << err_;
     EXPECT_EQ(Get("back.json"), config);
 
@@ -187,6 +189,38 @@ TEST_F(SaveToolTest, SdkConfigThatDoesNotDecryptWritesNoOutput) {
     EXPECT_EQ(Run(Words("sdkcfg", {"encrypt", Path("absent"), Path("out.bytes")})), 1);
     EXPECT_NE(err_.find("absent"), std::string::npos) << err_;
     EXPECT_EQ(Entries(), std::vector<std::string>{"cfg.bytes"});
+}
+
+TEST_F(SaveToolTest, SdkConfigKeyIsTheLaunchersSettingNotThePackageIdentifier) {
+    Put("cfg.json", "{\"appId\":\"1\"}");
+    fs::create_directories(dir_ / "content");
+    auto options = Words("sdkcfg", {"encrypt", Path("cfg.json"), Path("out.bytes")});
+    options.content = Path("content");
+
+    Put("content/LaunchSettings.json", R"({"type": "LaunchSettings", "m_Key": "another launcher key"})");
+    ASSERT_EQ(Run(options), 0) << err_;
+    EXPECT_EQ(TLEncrypt::DecryptToString(TLEncrypt::AsBytes(Get("out.bytes")), "another launcher key"),
+              "{\"appId\":\"1\"}");
+
+    struct Case {
+        const char* what;
+        const char* settings; // null: no settings file
+    };
+    const Case cases[] = {
+        {"no setting", nullptr},
+        {"not JSON", "{\"m_Key\": "},
+        {"no key", R"({"type": "LaunchSettings"})"},
+        {"empty key", R"({"type": "LaunchSettings", "m_Key": ""})"},
+        {"key not a string", R"({"type": "LaunchSettings", "m_Key": 7})"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir_ / "content/LaunchSettings.json");
+        fs::remove(dir_ / "out.bytes");
+        if (c.settings) Put("content/LaunchSettings.json", c.settings);
+        EXPECT_EQ(Run(options), 1) << c.what;
+        EXPECT_NE(err_.find("LaunchSettings.json"), std::string::npos) << c.what << ": " << err_;
+        EXPECT_FALSE(fs::exists(dir_ / "out.bytes")) << c.what;
+    }
 }
 
 } // namespace

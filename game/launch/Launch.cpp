@@ -1,0 +1,103 @@
+#include "game/launch/Launch.h"
+
+#include "game/core/AchievementVoCfgMgr.h"
+#include "game/core/AnswerVoCfgMgr.h"
+#include "game/core/BagItemCombineVoCfgMgr.h"
+#include "game/core/BagItemVoCfgMgr.h"
+#include "game/core/KHAtlasManager.h"
+#include "game/core/KHConfig.h"
+#include "game/core/KHExecuteTag.h"
+#include "game/core/KHUserDataManager.h"
+#include "game/core/LevelVoCfgMgr.h"
+#include "game/core/TipVoCfgMgr.h"
+#include "game/core/UIConfig.h"
+#include "game/launch/LaunchSettings.h"
+#include "game/level/LevelBaseCommand.h"
+#include "game/level/LevelManager.h"
+
+#include "framework/audio/KHAudioCtrl.h"
+#include "framework/audio/TLAudioManager.h"
+#include "framework/core/TLDirector.h"
+#include "framework/core/TLExecuteMgr.h"
+#include "framework/core/TLLaunchApp.h"
+#include "framework/drag/DragManager.h"
+
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TypeRegistry.h"
+
+#include <string_view>
+
+const std::string& Launch::Key() {
+    return LaunchSettings::SP().m_Key;
+}
+
+void Launch::StartUp() {
+    // The puzzles are played with one finger: a second touch would start a second drag.
+    engine::Input::SetMultiTouchEnabled(false);
+    _initUI();
+    _initKeyhole();
+}
+
+// The panel controllers register here with the UI manager, in the order GameUI, BagPanel,
+// GameWinPanel, GameLosePanel, BagItemPanel, TipPanel, SetUpPanel, AnswerPanel, GuidePanel,
+// WardrobePanel, as each controller joins the game.
+void Launch::_initUI() {
+    UIConfig::Init();
+}
+
+void Launch::_initKeyhole() {
+    // The plugin SDK starts here first, with Key(), once it joins the game.
+    LevelManager::SP().Init();
+    DragManager::SP().Init();
+    // The achievement manager subscribes here once it joins the game.
+    TLExecuteMgr::SP().Init(KHExecuteTag::TagMaxNum);
+    _initRes();
+    _initCfg();
+    // After the tables (a first-run record opens the first levels) and after the director's boot
+    // (the record's volumes go to the audio manager).
+    KHUserDataManager::SP().Init();
+    LevelManager::SP().LevelOverAction.Add(LevelOverHandle::Bind<&Launch::LevelOverAction>());
+    _initChannel();
+    if (TLAudioManager::SP) TLAudioManager::SP->PlayMusic(BackgroundMusic);
+}
+
+void Launch::_initRes() {
+    // Read afresh: a start-up in the same process (tests, tools) may follow a change of content
+    // folder, which frees the asset an earlier start-up kept.
+    KHConfig::Reset();
+    KHConfig::Init();
+    KHAudioCtrl::SetAudioRootPath(KHConfig::AudioRootPath());
+    KHAtlasManager::SP().LoadAtlas(ItemAtlas);
+}
+
+void Launch::_initCfg() {
+    struct Table {
+        std::string_view path;
+        IConfigManager& manager;
+    };
+    // Results are ignored: a table that failed to load stays empty and the game runs without its rows.
+    const Table tables[] = {
+        {AchievementVoCfgMgr::TableName, AchievementVoCfgMgr::SP()},
+        {BagItemCombineVoCfgMgr::TableName, BagItemCombineVoCfgMgr::SP()},
+        {BagItemVoCfgMgr::TableName, BagItemVoCfgMgr::SP()},
+        {LevelVoCfgMgr::TableName, LevelVoCfgMgr::SP()},
+        {TipVoCfgMgr::TableName, TipVoCfgMgr::SP()},
+        {AnswerVoCfgMgr::TableName, AnswerVoCfgMgr::SP()},
+    };
+    for (const Table& table : tables) {
+        const auto text = engine::Resources::LoadText(table.path);
+        table.manager.Init(text ? std::optional<std::string_view>(*text) : std::nullopt);
+    }
+}
+
+// The distribution channel is chosen here once channels join the game.
+void Launch::_initChannel() {}
+
+void Launch::LevelOverAction() {
+    if (TLDirector::SP) TLDirector::SP->LoadScene(StageSceneName);
+}
+
+void Launch::Register() {
+    engine::TypeRegistry::Instance().AddClass<Launch, TLLaunchApp>("Lockroom", ClassName);
+}

@@ -1,0 +1,105 @@
+#include "LaunchTestSupport.h"
+
+#include "game/core/AchievementVoCfgMgr.h"
+#include "game/core/AnswerVoCfgMgr.h"
+#include "game/core/BagItemCombineVoCfgMgr.h"
+#include "game/core/BagItemVoCfgMgr.h"
+#include "game/core/KHAtlasManager.h"
+#include "game/core/KHExecuteTag.h"
+#include "game/core/TipVoCfgMgr.h"
+#include "game/core/UIConfig.h"
+#include "game/launch/Launch.h"
+
+#include "framework/audio/KHAudioCtrl.h"
+#include "framework/audio/TLAudioManager.h"
+#include "framework/core/TLExecuteMgr.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+using launch_test::GameBoot;
+
+class LaunchTest : public GameBoot {};
+
+TEST_F(LaunchTest, FirstRunGoesToTheOpeningLevelAndLaterRunsToTheTitle) {
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "Boot");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "Level0");
+    Frames(1);
+    EXPECT_EQ(SavedRecord()["IsFirst"], false);
+
+    Relaunch();
+    EXPECT_FALSE(KHUserDataManager::SP().IsFrist());
+    Frames(2);
+    EXPECT_EQ(ActiveScene(), "Welcome");
+    Relaunch();
+    Frames(2);
+    EXPECT_EQ(ActiveScene(), "Welcome");
+}
+
+TEST_F(LaunchTest, StartUpWiresTheGame) {
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+    EXPECT_EQ(UIConfig::m_UIMaps.size(), 10u);
+    EXPECT_EQ(Launch::Key(), "Plum407DoorMint");
+    EXPECT_EQ(KHAudioCtrl::AudioRootPath(), KHConfig::AudioRootPath());
+    EXPECT_NE(KHAtlasManager::SP().GetSprite("Key", "ItemAtlas"), nullptr);
+
+    // The six tables, each with rows.
+    EXPECT_FALSE(AchievementVoCfgMgr::SP().ItemTable().empty());
+    EXPECT_FALSE(BagItemCombineVoCfgMgr::SP().ItemTable().empty());
+    EXPECT_FALSE(BagItemVoCfgMgr::SP().ItemTable().empty());
+    EXPECT_TRUE(LevelVoCfgMgr::SP().Has("s1") && LevelVoCfgMgr::SP().Has("s2"));
+    EXPECT_FALSE(TipVoCfgMgr::SP().ItemTable().empty());
+    EXPECT_FALSE(AnswerVoCfgMgr::SP().ItemTable().empty());
+
+    // The record exists after start-up, with the first level open.
+    ASSERT_TRUE(KHUserDataManager::SP().GetLevelData("s1"));
+    EXPECT_EQ(SavedRecord()["Levels"]["s1"]["Type"], 1);
+
+    ASSERT_NE(TLAudioManager::SP->Music(), nullptr);
+    EXPECT_EQ(TLAudioManager::SP->Music()->File(), Launch::BackgroundMusic);
+
+    // The end of the level sequence leads back to the level selection.
+    Frames(2);
+    LevelManager::SP().LevelOverAction.Invoke();
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "StageScene");
+
+    // Nothing the content names is missing; a second boot in one process only re-reads the tables.
+    for (const auto& line : problems_)
+        EXPECT_NE(line.find("already inited"), std::string::npos) << line;
+}
+
+TEST_F(LaunchTest, EveryShippedSceneLoadsWithAMainCamera) {
+    const auto settings =
+        nlohmann::json::parse(std::ifstream(std::string(LOCKROOM_CONTENT_DIR) + "/ProjectSettings.json"));
+    const auto scenes = settings["scenes"].get<std::vector<std::string>>();
+    ASSERT_EQ(scenes.front(), "Boot");
+    for (const auto& name : scenes) {
+        problems_.clear();
+        LoadScene(name);
+        EXPECT_EQ(ActiveScene(), name);
+        engine::GameObject* camera = world_->FindWithTag("MainCamera");
+        EXPECT_TRUE(camera && camera->GetComponent<engine::Camera>()) << name;
+        for (const auto& line : problems_)
+            EXPECT_NE(line.find("already inited"), std::string::npos) << name << ": " << line;
+    }
+}
+
+TEST_F(LaunchTest, TheOpeningLevelStartsTheFirstLevel) {
+    Frames(2);
+    ASSERT_EQ(ActiveScene(), "Level0");
+    ASSERT_NE(world_->FindByPath("Canvas/BeginButton"), nullptr);
+    auto* button = Find<engine::Button>("Canvas/BeginButton");
+    ASSERT_NE(button, nullptr);
+    button->Press();
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "s1");
+    ASSERT_TRUE(LevelManager::SP().CurLevelVo());
+    EXPECT_EQ(LevelManager::SP().CurLevelVo()->ID, "s1");
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "game/GameTypes.h"
+#include "game/core/KHConfig.h"
+#include "game/core/KHUserDataManager.h"
+#include "game/core/LevelVoCfgMgr.h"
+#include "game/launch/Welcome.h"
+#include "game/level/LevelBaseCommand.h"
+#include "game/level/LevelManager.h"
+#include "game/stage/StageScene.h"
+
+#include "sdk/KHADSManager.h"
+
+#include "framework/FrameworkTypes.h"
+#include "framework/core/TLDirector.h"
+#include "framework/core/TLEncrypt.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/fsm/FsmGlobals.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/resources/AssetLoader.h"
+#include "engine/resources/Resources.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace launch_test {
+
+constexpr const char* kPackage = "com.lockroom.escape";
+
+// Counts what the game asks of the ads service.
+class RecordingAds : public IADSAdapter {
+public:
+    std::vector<std::string> calls;
+
+    void ShowBanner(const std::string& adsID) override { calls.push_back("show " + adsID); }
+    void ShowBanner(const std::string& adsID, engine::Vec2, engine::Camera*) override {
+        calls.push_back("show " + adsID);
+    }
+    void HideBanner(const std::string& adsID) override { calls.push_back("hide " + adsID); }
+    void ForceUpdatePosition(const std::string&, std::int32_t, std::int32_t) override {}
+    void PreLoadInterstitial() override {}
+    void PreLoadRewardedVideo() override {}
+    std::int32_t ShowInterstitial() override {
+        calls.push_back("interstitial");
+        return 0;
+    }
+    std::int32_t ShowRewardedVideo() override { return 0; }
+    bool AdsIsPermission(const std::string&) override { return true; }
+    bool AdsIsReady(const std::string&) override { return true; }
+
+    int Count(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls)
+            n += c == call ? 1 : 0;
+        return n;
+    }
+};
+
+// The shipped game booted through its own launcher, as a process would, on a fresh data folder.
+// Relaunch() ends the process and starts a new one on the same folder.
+class GameBoot : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        engine::Audio::UseSilent();
+        engine::RegisterEngineTypes();
+        RegisterFrameworkTypes();
+        RegisterGameTypes();
+        engine::Screen::SetSize(720, 1280);
+        previousDataPath_ = engine::Platform::PersistentDataPath();
+        previousPackage_ = engine::Platform::PackageIdentifier();
+        dir_ = std::filesystem::temp_directory_path() / ("lockroom-launch-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::Platform::SetPersistentDataPath(dir_);
+        engine::Platform::SetPackageIdentifier(kPackage);
+        ads_ = std::make_shared<RecordingAds>();
+        KHADSManager::Init(ads_);
+        sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+            if (level != engine::LogLevel::Info)
+                problems_.emplace_back(line);
+            else
+                infos_.emplace_back(line);
+        });
+        Launch();
+    }
+
+    void TearDown() override {
+        End();
+        engine::Log::RemoveSink(sink_);
+        KHADSManager::Init(nullptr);
+        engine::Resources::SetRoot("content");
+        KHConfig::Reset();
+        engine::Platform::SetPackageIdentifier(previousPackage_);
+        engine::Platform::SetPersistentDataPath(previousDataPath_);
+        engine::PlayerPrefs::Reload();
+        std::filesystem::remove_all(dir_);
+    }
+
+    void Relaunch() {
+        End();
+        Launch();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            world_->Frame(kFrame);
+    }
+    void LoadScene(const std::string& name) {
+        world_->LoadScene(name);
+        Frames(1);
+    }
+    std::string ActiveScene() const {
+        engine::Scene* scene = world_->ActiveScene();
+        return scene ? scene->Name() : "";
+    }
+    template <class T> T* Find(const std::string& path) const {
+        engine::GameObject* object = world_->FindByPath(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    // The record as written to the save file.
+    nlohmann::json SavedRecord() const {
+        std::ifstream in(dir_ / "UserData.tellar", std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const auto text = TLEncrypt::DecryptToString(TLEncrypt::AsBytes(bytes), kPackage);
+        return text ? nlohmann::json::parse(*text) : nlohmann::json();
+    }
+
+    // Log lines of the current run that start with `prefix`.
+    std::vector<std::string> InfosStartingWith(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const auto& line : infos_)
+            if (line.rfind(prefix, 0) == 0) found.push_back(line);
+        return found;
+    }
+
+    std::unique_ptr<engine::World> world_;
+    std::shared_ptr<RecordingAds> ads_;
+    std::vector<std::string> problems_;
+    std::vector<std::string> infos_;
+    std::filesystem::path dir_;
+
+private:
+    // What a new process starts with: its statics as the program text sets them.
+    void Launch() {
+        engine::Time::Reset();
+        engine::Input::Reset();
+        engine::Input::SetMultiTouchEnabled(true);
+        engine::Application::SetFocused(true);
+        engine::FsmGlobals::Clear();
+        engine::PlayerPrefs::Reload();
+        engine::Resources::SetRoot(LOCKROOM_CONTENT_DIR);
+        KHConfig::Reset(); // the cache it pointed into is gone
+        Welcome::isFirst = true;
+        StageScene::ResetLists();
+        LevelManager::SP().Restart();
+        // Other suites of this binary point the progress store at their own tables.
+        KHUserDataManager::SP().SetLevelTable(LevelVoCfgMgr::SP());
+        infos_.clear();
+        world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
+        TLDirector::Initialize();
+        world_->LoadScene("Boot");
+    }
+
+    void End() {
+        LevelManager::SP().Restart();
+        TLDirector::Shutdown();
+        world_.reset();
+    }
+
+    std::filesystem::path previousDataPath_;
+    std::string previousPackage_;
+    int sink_ = 0;
+};
+
+} // namespace launch_test
