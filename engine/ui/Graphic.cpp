@@ -30,7 +30,7 @@ Material* Graphic::materialForRendering() {
 }
 
 const UiMesh& Graphic::Mesh() {
-    materialForRendering(); // modifiers edit `material` in place, which is what gets drawn
+    preparedMaterial_ = Ref<Material>(materialForRendering());
     const RectTransform* rt = rectTransform();
     const UiRect rect = rt ? rt->rect() : UiRect{};
     if (verticesDirty_ || !(rect == builtRect_) || !(color == builtColor_)) {

@@ -35,6 +35,8 @@ public:
     Material& SetMaterial(std::unique_ptr<Material> instance);
     // `material` after the material modifiers on the object, in component order, had their say.
     Material* materialForRendering();
+    // What the last Mesh() call prepared: the material to draw this graphic with.
+    const Material* preparedMaterial() const { return preparedMaterial_.Get(); }
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
@@ -53,6 +55,7 @@ protected:
 private:
     void ApplyModifiers();
     std::unique_ptr<Material> ownMaterial_;
+    Ref<Material> preparedMaterial_; // weak: a modifier may hand over a material it owns
     UiMesh mesh_;
     UiRect builtRect_{};
     Color builtColor_{};

@@ -90,7 +90,7 @@ void UiRenderPass::DrawMesh(Renderer& renderer, const UiDrawItem& item, const Ui
     const Texture* texture = sprite && sprite->GetTexture() ? sprite->GetTexture() : white_.get();
     if (!texture) return;
     const SDL_Rect source = sprite && sprite->GetTexture() ? sprite->Rect() : SDL_Rect{0, 0, 1, 1};
-    const Material* material = item.graphic->material.Get();
+    const Material* material = item.graphic->preparedMaterial();
     // Meshes are made of quads (lower-left, upper-left, upper-right, lower-right; 6 indices).
     for (std::uint32_t q = item.firstIndex; q + 6 <= item.firstIndex + item.indexCount; q += 6) {
         const UiVertex& lowerLeft = list.vertices[list.indices[q]];

@@ -1,7 +1,9 @@
 #include "UiTestSupport.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,18 @@
 namespace {
 
 using engine::RectTransform;
+
+// Hands the UI a grey material of its own instead of the graphic's.
+class GreyingModifier : public engine::Component, public engine::IMaterialModifier {
+public:
+    GreyingModifier() : grey_(engine::Material::Create(engine::Shader::kUIDefault)) {
+        grey_->EnableKeyword(engine::Shader::kGreyKeyword);
+    }
+    engine::Material* GetModifiedMaterial(engine::Material*) override { return grey_.get(); }
+
+private:
+    std::unique_ptr<engine::Material> grey_;
+};
 using engine::Vec2;
 
 // A 200 x 200 software frame with the UI pass installed the way the game wires it.
@@ -89,3 +103,18 @@ TEST_F(UiRenderPassTest, CameraCanvasDrawsImagesAndMixedScriptLabelsThroughItsCa
 }
 
 } // namespace
+
+TEST_F(UiRenderPassTest, TheMaterialAModifierHandsOverIsTheOneDrawn) {
+    engine::Canvas& canvas = MakeCanvas(nullptr);
+    engine::Image& image = MakeImage(canvas.gameObject(), {100, 100}, {0, 0}, {1, 0, 0, 1});
+    Frame();
+    EXPECT_EQ(Pixel(100, 100), (engine::Color32{255, 0, 0, 255}));
+    auto* modifier = image.gameObject().AddComponent<GreyingModifier>();
+    Frame();
+    const engine::Color32 grey = Pixel(100, 100);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+    modifier->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(Pixel(100, 100), (engine::Color32{255, 0, 0, 255})) << "a disabled modifier has no say";
+}
