@@ -21,6 +21,7 @@ constexpr const char* kUsage =
     "  bench [benchmark flags]   run the performance scenarios\n";
 constexpr const char* kOptions =
     "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME  --key KEY\n"
+    "         --input mouse|touch (play: the mouse as the mouse, or as finger 0, the default)\n"
     "         --ads none|debug (debug: every ad is ready and every rewarded video granted at once)\n";
 
 std::string Usage() { return std::string(kUsage) + SaveToolUsage + kOptions; }
@@ -48,7 +49,15 @@ int RunCli(int argc, char** argv) {
         }
         return RunHeadless(options);
     }
-    if (options.verb == "play") return RunWindow(options);
+    if (options.verb == "play") {
+        // Scripts drive the headless runner only; a window that silently ignored one would mislead.
+        if (!options.script.empty() || options.frames || !options.out.empty() || !options.positional.empty()) {
+            std::cerr << "escape play: takes no --script, --frames, --out or arguments (use `escape run`)\n"
+                      << Usage();
+            return 2;
+        }
+        return RunWindow(options);
+    }
     if (options.verb == "save") return RunSaveTool(options);
     if (options.verb == "sdkcfg") return RunSdkCfgTool(options);
     if (options.verb == "help" || options.verb == "--help") {

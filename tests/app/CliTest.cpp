@@ -62,6 +62,9 @@ TEST(Cli, ExitCodesTellBadFlagsFailedExpectationsAndSuccessApart) {
          {"run", "--content", content, "--data-dir", data, "--script",
           WriteScript("bad", "expect weather sunny\n")},
          2},
+        {"a window given a script, which only headless runs play",
+         {"play", "--content", content, "--script", WriteScript("ok", "frames 1\n")},
+         2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Escape(c.words), c.exit) << c.what;
