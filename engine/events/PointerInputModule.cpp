@@ -1,6 +1,7 @@
 #include "engine/events/PointerInputModule.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/ExecuteEvents.h"
 #include "engine/input/Input.h"
@@ -127,6 +128,112 @@ MouseState& PointerInputModule::GetMousePointerEventData(int id) {
     mouseState_.buttons[1] = {StateForMouseButton(1), right};
     mouseState_.buttons[2] = {StateForMouseButton(2), middle};
     return mouseState_;
+}
+
+void PointerInputModule::ProcessTouchEvents() {
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+        const Touch touch = Input::GetTouch(i);
+        if (touch.type == TouchType::Indirect) continue;
+        bool pressed = false;
+        bool released = false;
+        PointerEventData& data = GetTouchPointerEventData(touch, pressed, released);
+        ProcessTouchPress(data, pressed, released);
+        if (released) continue;
+        ProcessMove(data);
+        ProcessDrag(data);
+    }
+}
+
+void PointerInputModule::ProcessTouchPress(PointerEventData& data, bool pressed, bool released) {
+    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
+    if (pressed) {
+        DeselectIfSelectionChanged(over, data);
+        if (data.pointerEnter.Get() != over) HandlePointerExitAndEnter(data, over);
+        ProcessPress(data, over);
+    }
+    if (released) {
+        ProcessRelease(data, over);
+        HandlePointerExitAndEnter(data, nullptr);
+    }
+}
+
+void PointerInputModule::ProcessMousePress(MouseButtonEventData& button) {
+    PointerEventData& data = *button.buttonData;
+    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
+    if (button.PressedThisFrame()) {
+        DeselectIfSelectionChanged(over, data);
+        ProcessPress(data, over);
+    }
+    if (button.ReleasedThisFrame()) {
+        ProcessRelease(data, over);
+        if (over != data.pointerEnter.Get()) {
+            HandlePointerExitAndEnter(data, nullptr);
+            HandlePointerExitAndEnter(data, over);
+        }
+    }
+}
+
+void PointerInputModule::ProcessMouseButtons(MouseState& state) {
+    MouseButtonEventData& left = state.GetButtonState(InputButton::Left);
+    ProcessMousePress(left);
+    ProcessMove(*left.buttonData);
+    ProcessDrag(*left.buttonData);
+    for (InputButton b : {InputButton::Right, InputButton::Middle}) {
+        MouseButtonEventData& button = state.GetButtonState(b);
+        ProcessMousePress(button);
+        ProcessDrag(*button.buttonData);
+    }
+    const PointerEventData& data = *left.buttonData;
+    if (data.scrollDelta.x * data.scrollDelta.x + data.scrollDelta.y * data.scrollDelta.y < 1e-6f) return;
+    GameObject* handler =
+        ExecuteEvents::GetEventHandler<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get());
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(handler, *left.buttonData, ExecuteEvents::scroll);
+}
+
+void PointerInputModule::ProcessPress(PointerEventData& data, GameObject* over) {
+    data.eligibleForClick = true;
+    data.delta = {};
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+
+    GameObject* newPressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data, ExecuteEvents::pointerDown);
+    if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+
+    const float t = Time::UnscaledTime();
+    if (newPressed && newPressed == data.lastPress.Get())
+        data.clickCount = t - data.clickTime < kMultiClickSeconds ? data.clickCount + 1 : 1;
+    else
+        data.clickCount = 1;
+    data.clickTime = t;
+
+    data.SetPointerPress(newPressed);
+    data.rawPointerPress = Ref<GameObject>(over);
+
+    data.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(over));
+    if (data.pointerDrag)
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(), data,
+                                                                ExecuteEvents::initializePotentialDrag);
+}
+
+void PointerInputModule::ProcessRelease(PointerEventData& data, GameObject* over) {
+    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data, ExecuteEvents::pointerUp);
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick)
+        ExecuteEvents::Execute<IPointerClickHandler>(data.pointerPress.Get(), data,
+                                                     ExecuteEvents::pointerClick);
+    else if (data.pointerDrag && data.dragging)
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, data, ExecuteEvents::drop);
+
+    data.eligibleForClick = false;
+    data.SetPointerPress(nullptr);
+    data.rawPointerPress.Reset();
+    if (data.pointerDrag && data.dragging)
+        ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), data, ExecuteEvents::endDrag);
+    data.dragging = false;
+    data.pointerDrag.Reset();
 }
 
 void PointerInputModule::ProcessMove(PointerEventData& data) {

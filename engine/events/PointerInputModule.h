@@ -50,6 +50,9 @@ public:
 
     static bool ShouldStartDrag(Vec2 pressPos, Vec2 currentPos, float threshold, bool useDragThreshold);
 
+    // Presses on the same handler closer than this count up as a multi-click.
+    static constexpr float kMultiClickSeconds = 0.3f;
+
 protected:
     // The record for `id`; creates it when `create` and missing. Returns whether it was created.
     bool GetPointerData(int id, PointerEventData*& data, bool create);
@@ -62,6 +65,19 @@ protected:
     // The mouse records (ids from `id` down), all carrying the left button's raycast.
     MouseState& GetMousePointerEventData(int id = 0);
 
+    // This frame's direct touches: each pressed or released, then moved and dragged while held.
+    void ProcessTouchEvents();
+    // A lifted finger leaves everything it entered, ancestors included, so no enter goes unmatched.
+    void ProcessTouchPress(PointerEventData& data, bool pressed, bool released);
+    // As a touch, but a pointer that stays on the screen is only moved off what it left on release.
+    void ProcessMousePress(MouseButtonEventData& button);
+    // The three buttons of a mouse state pressed, released and dragged (the left one also moved),
+    // then the wheel sent to the scroll handler under the left button.
+    void ProcessMouseButtons(MouseState& state);
+    // Down up the ancestry, click counting, the potential drag.
+    void ProcessPress(PointerEventData& data, GameObject* over);
+    // Up, then a click on what was pressed if released over it, else a drop; the drag ends.
+    void ProcessRelease(PointerEventData& data, GameObject* over);
     void ProcessMove(PointerEventData& data);
     void ProcessDrag(PointerEventData& data);
     // Clears the selection when the press lands outside what is selected.

@@ -10,8 +10,6 @@ namespace engine {
 // navigation axes into events for the selected object.
 class StandaloneInputModule : public PointerInputModule {
 public:
-    static constexpr float kDoubleClickSeconds = 0.3f;
-
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";
     std::string submitButton = "Submit";
@@ -28,12 +26,7 @@ public:
     void Process() override;
 
 private:
-    void ProcessTouchEvents();
-    void ProcessTouchPress(PointerEventData& data, bool pressed, bool released);
     void ProcessMouseEvent();
-    void ProcessMousePress(MouseButtonEventData& button);
-    void Press(PointerEventData& data, GameObject* over);
-    void Release(PointerEventData& data, GameObject* over);
     bool SendUpdateEventToSelectedObject();
     bool SendMoveEventToSelectedObject();
     bool SendSubmitEventToSelectedObject();

@@ -99,125 +99,15 @@ void TLInputModule::Process() {
     }
 }
 
-void TLInputModule::ProcessTouchEvents() {
-    for (int i = 0; i < Input::TouchCount(); ++i) {
-        const engine::Touch touch = Input::GetTouch(i);
-        if (touch.type == engine::TouchType::Indirect) continue;
-        bool pressed = false;
-        bool released = false;
-        PointerEventData& data = GetTouchPointerEventData(touch, pressed, released);
-        ProcessTouchPress(data, pressed, released);
-        if (released) continue;
-        ProcessMove(data);
-        ProcessDrag(data);
-    }
-}
-
-void TLInputModule::ProcessTouchPress(PointerEventData& data, bool pressed, bool released) {
-    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
-    if (pressed) {
-        DeselectIfSelectionChanged(over, data);
-        if (data.pointerEnter.Get() != over) HandlePointerExitAndEnter(data, over);
-        Press(data, over);
-    }
-    if (released) {
-        Release(data, over);
-        // A lifted finger leaves everything it entered, ancestors included, so no enter goes unmatched.
-        HandlePointerExitAndEnter(data, nullptr);
-    }
-}
-
-void TLInputModule::ProcessMousePress(engine::MouseButtonEventData& button) {
-    PointerEventData& data = *button.buttonData;
-    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
-    if (button.PressedThisFrame()) {
-        DeselectIfSelectionChanged(over, data);
-        Press(data, over);
-    }
-    if (button.ReleasedThisFrame()) {
-        Release(data, over);
-        if (over != data.pointerEnter.Get()) {
-            HandlePointerExitAndEnter(data, nullptr);
-            HandlePointerExitAndEnter(data, over);
-        }
-    }
-}
-
-void TLInputModule::Press(PointerEventData& data, GameObject* over) {
-    data.eligibleForClick = true;
-    data.delta = {};
-    data.dragging = false;
-    data.useDragThreshold = true;
-    data.pressPosition = data.position;
-    data.pointerPressRaycast = data.pointerCurrentRaycast;
-
-    GameObject* newPressed =
-        ExecuteEvents::ExecuteHierarchy<engine::IPointerDownHandler>(over, data, ExecuteEvents::pointerDown);
-    if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(over);
-
-    UpdateClickCount(data, newPressed);
-    data.SetPointerPress(newPressed);
-    data.rawPointerPress = engine::Ref<GameObject>(over);
-
-    data.pointerDrag = engine::Ref<GameObject>(ExecuteEvents::GetEventHandler<engine::IDragHandler>(over));
-    if (data.pointerDrag)
-        ExecuteEvents::Execute<engine::IInitializePotentialDragHandler>(
-            data.pointerDrag.Get(), data, ExecuteEvents::initializePotentialDrag);
-}
-
-void TLInputModule::UpdateClickCount(PointerEventData& data, GameObject* newPressed) const {
-    const float t = engine::Time::UnscaledTime();
-    if (newPressed == data.lastPress.Get())
-        data.clickCount = t - data.clickTime < kMultiClickSeconds ? data.clickCount + 1 : 1;
-    else
-        data.clickCount = 1;
-    data.clickTime = t;
-}
-
-void TLInputModule::Release(PointerEventData& data, GameObject* over) {
-    ExecuteEvents::Execute<engine::IPointerUpHandler>(data.pointerPress.Get(), data,
-                                                      ExecuteEvents::pointerUp);
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(over);
-    if (data.pointerPress.Get() == clickHandler && data.eligibleForClick)
-        ExecuteEvents::Execute<engine::IPointerClickHandler>(data.pointerPress.Get(), data,
-                                                             ExecuteEvents::pointerClick);
-    else if (data.pointerDrag && data.dragging)
-        ExecuteEvents::ExecuteHierarchy<engine::IDropHandler>(over, data, ExecuteEvents::drop);
-
-    data.eligibleForClick = false;
-    data.SetPointerPress(nullptr);
-    data.rawPointerPress.Reset();
-    if (data.pointerDrag && data.dragging)
-        ExecuteEvents::Execute<engine::IEndDragHandler>(data.pointerDrag.Get(), data, ExecuteEvents::endDrag);
-    data.dragging = false;
-    data.pointerDrag.Reset();
-}
-
 void TLInputModule::ProcessMouseEvent() {
     ProcessMouseEvent(0);
 }
 
 void TLInputModule::ProcessMouseEvent(int id) {
     engine::MouseState& state = GetMousePointerEventData(id);
-    engine::MouseButtonEventData& left = state.GetButtonState(engine::InputButton::Left);
-    m_CurrentFocusedGameObject = left.buttonData->pointerCurrentRaycast.gameObject;
-
-    ProcessMousePress(left);
-    ProcessMove(*left.buttonData);
-    ProcessDrag(*left.buttonData);
-    for (engine::InputButton b : {engine::InputButton::Right, engine::InputButton::Middle}) {
-        engine::MouseButtonEventData& button = state.GetButtonState(b);
-        ProcessMousePress(button);
-        ProcessDrag(*button.buttonData);
-    }
-    SendScroll(*left.buttonData);
-}
-
-void TLInputModule::SendScroll(PointerEventData& data) {
-    if (Approximately0(SqrMagnitude(data.scrollDelta))) return;
-    GameObject* handler =
-        ExecuteEvents::GetEventHandler<engine::IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get());
-    ExecuteEvents::ExecuteHierarchy<engine::IScrollHandler>(handler, data, ExecuteEvents::scroll);
+    m_CurrentFocusedGameObject =
+        state.GetButtonState(engine::InputButton::Left).buttonData->pointerCurrentRaycast.gameObject;
+    ProcessMouseButtons(state);
 }
 
 bool TLInputModule::SendUpdateEventToSelectedObject() {

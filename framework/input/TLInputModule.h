@@ -14,8 +14,6 @@ class TLInputModule : public engine::PointerInputModule {
 public:
     enum class InputMode { Mouse = 0, Buttons = 1 };
 
-    // Presses on the same handler closer than this count up as a multi-click.
-    static constexpr float kMultiClickSeconds = 0.3f;
     static constexpr float kMoveDeadZone = 0.6f;
 
     void Process() override;
@@ -58,11 +56,8 @@ public:
     static void Register();
 
 protected:
-    void ProcessTouchEvents();
-    void ProcessTouchPress(engine::PointerEventData& data, bool pressed, bool released);
     void ProcessMouseEvent();
     void ProcessMouseEvent(int id);
-    void ProcessMousePress(engine::MouseButtonEventData& button);
 
     bool SendUpdateEventToSelectedObject();
     bool SendMoveEventToSelectedObject();
@@ -71,10 +66,6 @@ protected:
 
 private:
     bool Ignoring() const;
-    void Press(engine::PointerEventData& data, engine::GameObject* over);
-    void Release(engine::PointerEventData& data, engine::GameObject* over);
-    void UpdateClickCount(engine::PointerEventData& data, engine::GameObject* newPressed) const;
-    void SendScroll(engine::PointerEventData& data);
 
     float m_PrevActionTime = 0;
     engine::Vec2 m_LastMoveVector{};
