@@ -27,6 +27,9 @@ public:
     const Shader* GetShader() const;
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
+    void SetKeyword(std::string_view keyword, bool enabled) {
+        enabled ? EnableKeyword(keyword) : DisableKeyword(keyword);
+    }
     bool IsKeywordEnabled(std::string_view keyword) const;
 
     void SetFloat(std::string_view name, float value);

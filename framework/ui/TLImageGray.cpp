@@ -40,10 +40,7 @@ void TLImageGray::updateGray() {
             &image->SetMaterial(engine::Material::Create(engine::Shader::kUIDefault)));
     engine::Material* material = m_Material.Get();
     if (!material) return;
-    if (m_IsGray)
-        material->EnableKeyword(engine::Shader::kGreyKeyword);
-    else
-        material->DisableKeyword(engine::Shader::kGreyKeyword);
+    material->SetKeyword(engine::Shader::kGreyKeyword, m_IsGray);
 }
 
 void TLImageGray::Register() {

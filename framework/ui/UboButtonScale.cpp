@@ -1,11 +1,8 @@
 #include "framework/ui/UboButtonScale.h"
 
 #include "framework/audio/TLAudioManager.h"
-#include "framework/core/TLSchedule.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/events/PointerEventData.h"
 #include "engine/render/Shader.h"
 #include "engine/resources/TypeBuilder.h"
 
@@ -15,71 +12,26 @@ void UboButtonScale::Awake() {
     if (m_image) m_image->SetMaterial(engine::Material::Create(engine::Shader::kUIDefault));
 }
 
-void UboButtonScale::interactable(bool value) {
-    if (m_Interactable == value) return;
-    m_Interactable = value;
-    ApplyGreyKeyword();
-}
-
 void UboButtonScale::ApplyGreyKeyword() {
     engine::SpriteRenderer* renderer = m_image.Get();
     if (!renderer) return;
     engine::Material* material = renderer->GetMaterial();
     if (!material) material = &renderer->SetMaterial(engine::Material::Create(engine::Shader::kUIDefault));
-    if (m_Interactable)
-        material->DisableKeyword(engine::Shader::kGreyKeyword);
-    else
-        material->EnableKeyword(engine::Shader::kGreyKeyword);
+    material->SetKeyword(engine::Shader::kGreyKeyword, !m_Interactable);
 }
 
-void UboButtonScale::OnEnable() {
-    m_isDown = false;
-    if (m_isLongPress && TLSchedule::SP)
-        TLSchedule::SP->AddScheduleEntry(TLLoopHandler::Bind<&UboButtonScale::onLoop>(this), this);
-}
-
-void UboButtonScale::OnDisable() {
-    // A button left held (made non-interactable while pressed) is released here, or its
-    // long-press sound would loop for good.
-    if (m_isDown) {
-        transform().localScale = {1, 1, 1};
-        StopLongAudio();
-    }
-    m_isDown = false;
-    // Removed whatever isLongPress says now: it may have changed since the entry was added.
-    if (TLSchedule::SP)
-        TLSchedule::SP->RemoveSchedule(TLLoopHandler::Bind<&UboButtonScale::onLoop>(this), this);
-}
-
-bool UboButtonScale::TakesPointer(const engine::PointerEventData& eventData) const {
-    return m_Interactable && eventData.button == engine::InputButton::Left;
-}
-
-void UboButtonScale::OnPointerDown(engine::PointerEventData& eventData) {
-    if (!TakesPointer(eventData)) return;
-    transform().localScale = {scale, scale, 1};
-    m_isDown = true;
+void UboButtonScale::OnPressed() {
     if (m_isLongPress && LongAudio) Play(LongAudio, true);
     if (m_downImg) ShowSprite(m_downImg);
 }
 
-void UboButtonScale::OnPointerUp(engine::PointerEventData& eventData) {
-    if (!TakesPointer(eventData)) return;
-    transform().localScale = {1, 1, 1};
-    m_isDown = false;
+void UboButtonScale::OnReleased() {
     StopLongAudio();
     if (m_upImg) ShowSprite(m_upImg);
 }
 
-void UboButtonScale::OnPointerClick(engine::PointerEventData& eventData) {
-    if (!TakesPointer(eventData)) return;
+void UboButtonScale::OnClicked() {
     if (BtnAudio) Play(BtnAudio, false);
-    onClick.Invoke();
-}
-
-void UboButtonScale::onLoop(float) {
-    // A press left over from before the button went non-interactable does not fire.
-    if (m_isDown && m_Interactable) onLongPress.Invoke();
 }
 
 void UboButtonScale::StopLongAudio() {
