@@ -1,6 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "game/achievements/AchievementTypes.h"
+#include "game/actions/ActionTypes.h"
 #include "game/core/KHConfig.h"
+#include "game/inventory/InventoryTypes.h"
 #include "game/launch/Launch.h"
 #include "game/launch/LaunchScene.h"
 #include "game/launch/LaunchSettings.h"
@@ -11,6 +14,8 @@
 #include "game/level/KHStageTransitionMachine.h"
 #include "game/level/KHStageTransitionOld.h"
 #include "game/level/LevelScene.h"
+#include "game/levels/DVLevelTypes.h"
+#include "game/panels/PanelTypes.h"
 #include "game/stage/NumStageItem.h"
 #include "game/stage/StageItem.h"
 #include "game/stage/StageScene.h"
@@ -30,4 +35,9 @@ void RegisterGameTypes() {
     StageItem::Register();
     NumStageItem::Register();
     StageScene::Register();
+    RegisterInventoryTypes();
+    RegisterActionTypes();
+    RegisterPanelTypes();
+    RegisterAchievementTypes();
+    RegisterDVLevelTypes();
 }

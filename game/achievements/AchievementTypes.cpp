@@ -1,0 +1,3 @@
+#include "game/achievements/AchievementTypes.h"
+
+void RegisterAchievementTypes() {}

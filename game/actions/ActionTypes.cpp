@@ -1,0 +1,3 @@
+#include "game/actions/ActionTypes.h"
+
+void RegisterActionTypes() {}

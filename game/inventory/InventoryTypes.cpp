@@ -1,0 +1,7 @@
+#include "game/inventory/InventoryTypes.h"
+
+#include "game/inventory/KHItemDropComponent.h"
+
+void RegisterInventoryTypes() {
+    KHItemDropComponent::Register();
+}

@@ -1,0 +1,3 @@
+#include "game/levels/DVLevelTypes.h"
+
+void RegisterDVLevelTypes() {}

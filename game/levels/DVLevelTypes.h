@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the types of this game's own level scene, guides, flags and puzzles.
+void RegisterDVLevelTypes();

@@ -1,0 +1,3 @@
+#include "game/panels/PanelTypes.h"
+
+void RegisterPanelTypes() {}
