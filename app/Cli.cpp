@@ -22,7 +22,8 @@ constexpr const char* kUsage =
 constexpr const char* kOptions =
     "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME  --key KEY\n"
     "         --input mouse|touch (play: the mouse as the mouse, or as finger 0, the default)\n"
-    "         --ads none|debug (debug: every ad is ready and every rewarded video granted at once)\n";
+    "         --ads ready|none|fail|debug (the ad network's stand-in; ready, the default, plays every ad\n"
+    "         as an overlay; none has nothing loaded; fail fails every show; debug grants at once)\n";
 
 std::string Usage() { return std::string(kUsage) + SaveToolUsage + kOptions; }
 

@@ -8,6 +8,7 @@
 #include "sdk/AdsDebug.h"
 #include "sdk/AdsUtils.h"
 #include "sdk/KHADSManager.h"
+#include "sdk/TLDesktopAdsAdapter.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/anim/Animation.h"
@@ -103,6 +104,8 @@ GameHost::~GameHost() {
     tweens_.reset();
     animation_.reset();
     engine::Physics2D::Reset();
+    // The run is over: nothing may reach its ads back end any more.
+    KHADSManager::Init(nullptr);
 }
 
 bool GameHost::ReadProjectSettings(std::string& error) {
@@ -146,9 +149,20 @@ bool GameHost::Boot(std::string& error, bool& badFlag) {
         error = e.what();
         return false;
     }
-    if (options_.adsDebug) KHADSManager::Init(std::make_shared<AdsDebug>());
+    SetUpAds();
     world_->LoadScene(options_.scene.empty() ? scenes_.front() : options_.scene);
     return true;
+}
+
+// After the director's boot, so that nothing the start-up sets replaces the run's choice.
+void GameHost::SetUpAds() {
+    if (options_.ads == "debug") {
+        KHADSManager::Init(std::make_shared<AdsDebug>());
+        return;
+    }
+    const auto mode = TLDesktopAdsAdapter::ModeFromName(options_.ads);
+    desktopAds_ = std::make_shared<TLDesktopAdsAdapter>(mode.value_or(TLDesktopAdsMode::Ready));
+    KHADSManager::Init(desktopAds_);
 }
 
 int GameHost::BootOrExitCode() {

@@ -16,6 +16,8 @@ class Tweens;
 class World;
 } // namespace engine
 
+class TLDesktopAdsAdapter;
+
 namespace app {
 
 // The game as a process runs it: the content folder, the platform settings, the world and
@@ -45,10 +47,13 @@ public:
     bool SaveShot(const std::string& path);
 
     engine::World& World() { return *world_; }
+    // The desktop stand-in of the ad network, unless the run uses another back end.
+    const std::shared_ptr<TLDesktopAdsAdapter>& DesktopAds() const { return desktopAds_; }
     const std::vector<std::string>& Scenes() const { return scenes_; }
 
 private:
     bool ReadProjectSettings(std::string& error);
+    void SetUpAds();
 
     Options options_;
     std::unique_ptr<engine::World> world_;
@@ -59,6 +64,7 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     std::shared_ptr<engine::RenderSystem> render_;
     std::vector<std::string> scenes_;
+    std::shared_ptr<TLDesktopAdsAdapter> desktopAds_;
     bool quitSent_ = false;
 };
 

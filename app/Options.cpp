@@ -52,11 +52,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             }
             options.mouseInput = value == "mouse";
         } else if (arg == "--ads") {
-            if (value != "none" && value != "debug") {
-                error = "--ads expects none or debug, got '" + value + "'";
+            if (value != "ready" && value != "none" && value != "fail" && value != "debug") {
+                error = "--ads expects ready, none, fail or debug, got '" + value + "'";
                 return false;
             }
-            options.adsDebug = value == "debug";
+            options.ads = value;
         } else if (arg == "--scene") {
             options.scene = value;
         } else if (arg == "--out") {

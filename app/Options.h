@@ -19,7 +19,7 @@ struct Options {
     std::optional<std::uint32_t> seed; // --seed N
     std::string scene;        // --scene NAME
     bool mouseInput = false;  // --input mouse|touch: the desktop mouse as the mouse, not finger 0
-    bool adsDebug = false;    // --ads none|debug: debug grants every rewarded video at once
+    std::string ads = "ready"; // --ads ready|none|fail|debug: the ad network stand-in of the run
     // run
     std::optional<int> frames; // --frames N
     std::string script;        // --script FILE

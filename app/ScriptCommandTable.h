@@ -32,6 +32,7 @@ void AddCoreCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
 void AddDialogCommands(CommandTable& table);
 void AddLevelCommands(CommandTable& table);
+void AddAdsCommands(CommandTable& table);
 
 // Shared by the groups.
 bool ParseCount(const std::string& text, int& out);

@@ -40,6 +40,7 @@ const CommandTable& Commands() {
         AddInputCommands(t);
         AddDialogCommands(t);
         AddLevelCommands(t);
+        AddAdsCommands(t);
         return t;
     }();
     return table;

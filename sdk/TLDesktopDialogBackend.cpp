@@ -1,25 +1,18 @@
 #include "sdk/TLDesktopDialogBackend.h"
 
 #include "sdk/TLDesktopDialogButton.h"
+#include "sdk/TLDesktopUi.h"
 #include "sdk/TLDialogManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
-#include "engine/platform/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
-// The layout is drawn for this screen and scaled to fit others.
-constexpr float kReferenceWidth = 720;
-constexpr float kReferenceHeight = 1280;
 constexpr float kPanelWidth = 600;
 constexpr float kPanelHeight = 400;
 constexpr float kMargin = 24;
@@ -32,34 +25,7 @@ const engine::Color kConfirm{0.2f, 0.5f, 0.85f, 1};
 const engine::Color kDecline{0.55f, 0.55f, 0.58f, 1};
 const engine::Color kLabel{1, 1, 1, 1};
 
-engine::RectTransform& MakeRect(engine::World& world, const std::string& name, engine::GameObject& parent) {
-    engine::GameObject& object = world.CreateGameObject(name, &parent);
-    return static_cast<engine::RectTransform&>(
-        object.ReplaceTransform(std::make_unique<engine::RectTransform>()));
-}
-
-void Stretch(engine::RectTransform& rt, engine::Vec2 offsetMin = {}, engine::Vec2 offsetMax = {}) {
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.pivot = {0.5f, 0.5f};
-    rt.SetOffsetMin(offsetMin);
-    rt.SetOffsetMax(offsetMax);
-}
-
-engine::Image& AddImage(engine::RectTransform& rt, engine::Color color) {
-    auto* image = rt.gameObject().AddComponent<engine::Image>();
-    image->color = color;
-    return *image;
-}
-
-void AddText(engine::RectTransform& rt, const std::string& text, int size, engine::Color color) {
-    auto* label = rt.gameObject().AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-}
+using UI = TLDesktopUi;
 
 std::vector<std::string> Labels(const TLDesktopDialogBackend::OpenDialog& dialog) {
     std::vector<std::string> labels;
@@ -149,16 +115,9 @@ engine::GameObject* TLDesktopDialogBackend::EnsureCanvas() {
     engine::World* world = engine::World::Current();
     engine::GameObject* host = m_host.Get();
     if (!world || !host) return nullptr;
-    engine::RectTransform& rt = MakeRect(*world, CanvasName, *host);
-    auto* canvas = rt.gameObject().AddComponent<engine::Canvas>();
-    canvas->sortingLayerName = "TLUILayer";
-    canvas->sortingOrder = CanvasSortingOrder;
-    const float width = static_cast<float>(engine::Screen::Width());
-    const float height = static_cast<float>(engine::Screen::Height());
-    canvas->scaleFactor = std::max(0.05f, std::min(width / kReferenceWidth, height / kReferenceHeight));
-    canvas->UpdateRootRect();
-    m_canvas = engine::Ref<engine::GameObject>(&rt.gameObject());
-    return &rt.gameObject();
+    engine::GameObject& canvas = UI::MakeCanvas(*world, CanvasName, *host, CanvasSortingOrder);
+    m_canvas = engine::Ref<engine::GameObject>(&canvas);
+    return &canvas;
 }
 
 void TLDesktopDialogBackend::BuildView(OpenDialog& dialog) {
@@ -167,40 +126,41 @@ void TLDesktopDialogBackend::BuildView(OpenDialog& dialog) {
     if (!canvas || !world) return;
 
     // The backdrop covers the screen, so that the game below takes no clicks.
-    engine::RectTransform& backdrop = MakeRect(*world, "Dialog" + std::to_string(dialog.id), *canvas);
-    Stretch(backdrop);
-    AddImage(backdrop, kBackdrop);
+    engine::RectTransform& backdrop = UI::MakeRect(*world, "Dialog" + std::to_string(dialog.id), *canvas);
+    UI::Stretch(backdrop);
+    UI::AddImage(backdrop, kBackdrop);
     dialog.view = engine::Ref<engine::GameObject>(&backdrop.gameObject());
 
-    engine::RectTransform& panel = MakeRect(*world, "Panel", backdrop.gameObject());
+    engine::RectTransform& panel = UI::MakeRect(*world, "Panel", backdrop.gameObject());
     panel.sizeDelta = {kPanelWidth, kPanelHeight};
-    AddImage(panel, kPanel);
+    UI::AddImage(panel, kPanel);
 
-    engine::RectTransform& title = MakeRect(*world, "Title", panel.gameObject());
-    Stretch(title, {kMargin, kPanelHeight - kMargin - 56}, {-kMargin, -kMargin});
-    AddText(title, dialog.title, 30, kInk);
+    engine::RectTransform& title = UI::MakeRect(*world, "Title", panel.gameObject());
+    UI::Stretch(title, {kMargin, kPanelHeight - kMargin - 56}, {-kMargin, -kMargin});
+    UI::AddText(title, dialog.title, 30, kInk);
 
-    engine::RectTransform& message = MakeRect(*world, "Message", panel.gameObject());
-    Stretch(message, {kMargin, 2 * kMargin + kButtonHeight}, {-kMargin, -kMargin - 64});
-    AddText(message, dialog.msg, 26, kInk);
+    engine::RectTransform& message = UI::MakeRect(*world, "Message", panel.gameObject());
+    UI::Stretch(message, {kMargin, 2 * kMargin + kButtonHeight}, {-kMargin, -kMargin - 64});
+    UI::AddText(message, dialog.msg, 26, kInk);
 
     const float count = static_cast<float>(dialog.choices.size());
     const float buttonWidth = (kPanelWidth - 2 * kMargin - (count - 1) * kMargin) / count;
     for (std::size_t i = 0; i < dialog.choices.size(); ++i) {
         const Choice& choice = dialog.choices[i];
-        engine::RectTransform& button = MakeRect(*world, "Button" + std::to_string(i), panel.gameObject());
+        engine::RectTransform& button =
+            UI::MakeRect(*world, "Button" + std::to_string(i), panel.gameObject());
         button.anchorMin = button.anchorMax = {0, 0};
         button.pivot = {0, 0};
         button.sizeDelta = {buttonWidth, kButtonHeight};
         button.SetAnchoredPosition({kMargin + static_cast<float>(i) * (buttonWidth + kMargin), kMargin});
-        AddImage(button, choice.submits ? kConfirm : kDecline);
+        UI::AddImage(button, choice.submits ? kConfirm : kDecline);
         auto* click = button.gameObject().AddComponent<TLDesktopDialogButton>();
         click->onClick = [self = weak_from_this(), id = dialog.id, submits = choice.submits] {
             if (auto backend = self.lock()) backend->Answer(id, submits);
         };
 
-        engine::RectTransform& label = MakeRect(*world, "Label", button.gameObject());
-        Stretch(label);
-        AddText(label, choice.label, 28, kLabel);
+        engine::RectTransform& label = UI::MakeRect(*world, "Label", button.gameObject());
+        UI::Stretch(label);
+        UI::AddText(label, choice.label, 28, kLabel);
     }
 }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-// One choice of a dialog drawn by the desktop stand-in: a click answers the dialog.
+// A button of what the desktop stand-ins draw (a dialog's choice, an ad's close button).
 class TLDesktopDialogButton : public engine::Component, public engine::IPointerClickHandler {
 public:
     std::function<void()> onClick;

@@ -1,19 +1,23 @@
 # Runs one input script through the headless executable and checks its exit code.
 # Header comment lines may say "# exit N" (a script that must fail, such as a bad script) and
-# "# content DIR" (another content folder, relative to the source tree).
-file(STRINGS ${SCRIPT} header LIMIT_COUNT 3)
+# "# content DIR" (another content folder, relative to the source tree) and "# args ..." (more
+# options of the run, such as --ads none).
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 4)
 set(expected 0)
 set(content ${CONTENT})
+set(args "")
 foreach(line ${header})
   if(line MATCHES "^# exit ([0-9]+)")
     set(expected ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# content (.+)$")
     set(content ${SOURCE}/${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# args (.+)$")
+    separate_arguments(args UNIX_COMMAND "${CMAKE_MATCH_1}")
   endif()
 endforeach()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${ESCAPE} run --script ${SCRIPT} --content ${content} --data-dir ${WORK}/data
+execute_process(COMMAND ${ESCAPE} run --script ${SCRIPT} --content ${content} --data-dir ${WORK}/data ${args}
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL expected)
   message(FATAL_ERROR "exit ${rc}, expected ${expected}\n--- stdout\n${out}\n--- stderr\n${err}")
