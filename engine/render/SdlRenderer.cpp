@@ -54,13 +54,15 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderClear(renderer_.get());
 }
 
-SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface& surface) {
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface& surface, TextureFilter filter) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_.get(), &surface);
     if (!texture) {
         Log::Error("Could not upload a texture: " + std::string(SDL_GetError()));
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture,
+                            filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return texture;
 }
 
@@ -79,7 +81,7 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture, bool grey) {
         lastId_ = id;
     }
     TexturePtr& slot = grey ? upload->grey : upload->normal;
-    if (!slot) slot.reset(MakeTexture(grey ? texture.GreySurface() : texture.Surface()));
+    if (!slot) slot.reset(MakeTexture(grey ? texture.GreySurface() : texture.Surface(), texture.Filter()));
     return slot.get();
 }
 

@@ -51,7 +51,7 @@ private:
         TexturePtr grey;
     };
     SDL_Texture* Uploaded(const Texture& texture, bool grey);
-    SDL_Texture* MakeTexture(SDL_Surface& surface);
+    SDL_Texture* MakeTexture(SDL_Surface& surface, TextureFilter filter);
     void DropDeadUploads();
 
     SurfacePtr target_;

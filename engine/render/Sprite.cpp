@@ -23,7 +23,10 @@ Sprite* WholeTextureSprite(std::string_view path) {
     if (Resources::Locate(path, {".png"}).empty()) return nullptr;
     Texture* texture = Texture::Load(path);
     if (!texture) return nullptr;
-    std::unique_ptr<Sprite> sprite = Sprite::Create(*texture, {0, 0, texture->Width(), texture->Height()});
+    const SpriteImport settings = SpriteImport::ForPng(path);
+    texture->SetFilter(settings.filter);
+    std::unique_ptr<Sprite> sprite = Sprite::Create(*texture, {0, 0, texture->Width(), texture->Height()},
+                                                    settings.pivot, settings.pixelsPerUnit.value);
     Sprite* raw = sprite.get();
     Resources::Provide(key, std::move(sprite));
     return raw;
@@ -31,8 +34,9 @@ Sprite* WholeTextureSprite(std::string_view path) {
 
 } // namespace
 
-std::unique_ptr<Sprite> Sprite::Create(Texture& texture, SDL_Rect rect, Vec2 pivot) {
+std::unique_ptr<Sprite> Sprite::Create(Texture& texture, SDL_Rect rect, Vec2 pivot, float pixelsPerUnit) {
     std::unique_ptr<Sprite> sprite(new Sprite());
+    sprite->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : kPixelsPerUnit;
     sprite->texture_ = Ref<Texture>(&texture);
     sprite->rect_ = rect;
     sprite->pivot_ = pivot;

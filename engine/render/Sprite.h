@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/render/SpriteImport.h"
 #include "engine/resources/FieldCodec.h"
 
 #include <SDL.h>
@@ -16,15 +17,18 @@ class Texture;
 
 // A rectangle of a texture with a pivot. The rectangle is in texture pixels from the top-left
 // corner; the pivot is a fraction of the rectangle from its bottom-left corner ((0.5, 0.5) is
-// the centre). 100 texture pixels make one world unit.
+// the centre). Its pixels per unit (100 unless its atlas or import settings say otherwise) give its
+// world size, and its native UI size: world size times kPixelsPerUnit canvas pixels.
 class Sprite : public Object {
 public:
-    static constexpr float kPixelsPerUnit = 100;
+    static constexpr float kPixelsPerUnit = PixelDensity::kDefault;
 
-    static std::unique_ptr<Sprite> Create(Texture& texture, SDL_Rect rect, Vec2 pivot = {0.5f, 0.5f});
+    static std::unique_ptr<Sprite> Create(Texture& texture, SDL_Rect rect, Vec2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = kPixelsPerUnit);
 
-    // A sprite by resource path: a whole PNG ("Sprites/Door") or an atlas entry
-    // ("SpriteAtlas/ItemAtlas/Key"). A missing one logs one warning naming the path and gives null.
+    // A sprite by resource path: a whole PNG ("Sprites/Door", shaped by its SpriteImport settings) or
+    // an atlas entry ("SpriteAtlas/ItemAtlas/Key"). A missing one logs one warning naming the path and
+    // gives null.
     static Sprite* Find(std::string_view path);
 
     Texture* GetTexture() const { return texture_.Get(); }

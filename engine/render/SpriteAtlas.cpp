@@ -28,7 +28,10 @@ Sprite* SpriteAtlas::GetSprite(std::string_view name) {
                          "' lies outside its texture '" + texture + "'");
         return nullptr;
     }
-    auto [it, inserted] = cut_.emplace(std::string(name), Sprite::Create(*pixels, rect, frame->pivot));
+    pixels->SetFilter(filter);
+    const float density = frame->pixelsPerUnit.value_or(pixelsPerUnit).value;
+    auto [it, inserted] =
+        cut_.emplace(std::string(name), Sprite::Create(*pixels, rect, frame->pivot, density));
     it->second->SetName(std::string(name));
     return it->second.get();
 }
@@ -36,7 +39,9 @@ Sprite* SpriteAtlas::GetSprite(std::string_view name) {
 void SpriteAtlas::Register() {
     TypeBuilder<SpriteAtlas>("SpriteAtlas")
         .Field("texture", &SpriteAtlas::texture)
-        .Field("sprites", &SpriteAtlas::sprites);
+        .Field("sprites", &SpriteAtlas::sprites)
+        .Field("pixelsPerUnit", &SpriteAtlas::pixelsPerUnit)
+        .Field("filter", &SpriteAtlas::filter);
 }
 
 } // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/SpriteImport.h"
 #include "engine/resources/FieldCodec.h"
 #include "engine/resources/SettingsAsset.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +17,13 @@ namespace engine {
 class Sprite;
 
 // One entry of an atlas file: a name, a rectangle [x, y, w, h] in pixels from the texture's
-// top-left corner, and a pivot (fraction of the rectangle from its bottom-left corner).
+// top-left corner, a pivot (fraction of the rectangle from its bottom-left corner) and, when it
+// differs from the atlas's, its own pixels per unit.
 struct SpriteFrame {
     std::string name;
     std::vector<int> rect;
     Vec2 pivot{0.5f, 0.5f};
+    std::optional<PixelDensity> pixelsPerUnit;
 };
 
 template <> struct FieldCodec<SpriteFrame> {
@@ -33,6 +37,8 @@ template <> struct FieldCodec<SpriteFrame> {
                 FieldCodec<std::vector<int>>::Read(it.value(), out.rect, ctx);
             else if (it.key() == "pivot")
                 FieldCodec<Vec2>::Read(it.value(), out.pivot, ctx);
+            else if (it.key() == "pixelsPerUnit")
+                FieldCodec<PixelDensity>::Read(it.value(), out.pixelsPerUnit.emplace(), ctx);
             else
                 ctx.Fail("sprite entry has an unknown member '" + it.key() + "'");
         }
@@ -43,11 +49,14 @@ template <> struct FieldCodec<SpriteFrame> {
 };
 
 // A settings asset ({"type": "SpriteAtlas", "texture": "<png path>", "sprites": [...]}) whose
-// sprites are found by name. Sprites are cut from the texture on first use.
+// sprites are found by name. Sprites are cut from the texture on first use. "pixelsPerUnit" (100)
+// is every entry's unless the entry has its own; "filter" ("nearest") is the texture's.
 class SpriteAtlas : public SettingsAsset {
 public:
     std::string texture;
     std::vector<SpriteFrame> sprites;
+    PixelDensity pixelsPerUnit;
+    TextureFilter filter = TextureFilter::Nearest;
 
     ~SpriteAtlas() override;
     // Null (and one warning per name) when the atlas has no such entry or its texture is missing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/render/SpriteImport.h"
 
 #include <SDL.h>
 
@@ -28,11 +29,15 @@ public:
     int Height() const { return surface_->h; }
     SDL_Surface& Surface() const { return *surface_; }
     SDL_Surface& GreySurface() const;
+    // How backends sample it when it is drawn at another size; set before it is first drawn.
+    TextureFilter Filter() const { return filter_; }
+    void SetFilter(TextureFilter filter) { filter_ = filter; }
 
 private:
     explicit Texture(SurfacePtr surface) : surface_(std::move(surface)) {}
     SurfacePtr surface_;
     mutable SurfacePtr grey_;
+    TextureFilter filter_ = TextureFilter::Nearest;
 };
 
 } // namespace engine

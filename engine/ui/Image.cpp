@@ -8,7 +8,8 @@ void Image::SetNativeSize() {
     if (!rt || !shown) return;
     rt->SyncWithAncestors();
     rt->anchorMax = rt->anchorMin;
-    rt->SetSizeDelta({static_cast<float>(shown->Rect().w), static_cast<float>(shown->Rect().h)});
+    const Vec2 size = shown->Size();
+    rt->SetSizeDelta({size.x * Sprite::kPixelsPerUnit, size.y * Sprite::kPixelsPerUnit});
     SetVerticesDirty();
 }
 

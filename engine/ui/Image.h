@@ -14,8 +14,9 @@ public:
     Ref<Sprite> overrideSprite;
 
     Sprite* activeSprite() const { return overrideSprite ? overrideSprite.Get() : sprite.Get(); }
-    // Sizes the rectangle to the shown sprite's size in pixels (anchors collapsed to their
-    // minimum); nothing without a sprite.
+    // Sizes the rectangle to the shown sprite's native size, its world size times
+    // Sprite::kPixelsPerUnit canvas pixels (its pixel size at 100 pixels per unit; half of it for
+    // art drawn at 200); anchors collapse to their minimum; nothing without a sprite.
     void SetNativeSize();
 };
 
