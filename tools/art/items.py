@@ -44,38 +44,58 @@ def brass_key(s):
     cell_key(s, "brass", "clover")
 
 
-def battery(s, x, y, w, h, band):
-    """An upright cell: (x, y) top-left of the body."""
-    s.rect(x + w * 0.32, y - 8, w * 0.36, 12, P["steel"], r=3, sw=W)
-    s.rect(x, y, w, h, P["dark"], r=10, sw=W)
-    s.rect(x, y + h * 0.18, w, h * 0.5, band, r=0, stroke=None)
-    s.rect(x, y, w, h, "none", r=10, sw=W)
-    s.line(x + w * 0.5, y + h * 0.3, x + w * 0.5, y + h * 0.56, "#ffffff", sw=5)  # plus sign
-    s.line(x + w * 0.5 - 13 * w / 40, y + h * 0.43, x + w * 0.5 + 13 * w / 40, y + h * 0.43, "#ffffff", sw=5)
-    s.shine(x + w * 0.22, y + h * 0.45, 4, h * 0.3, 0.35)
+def battery(s, x, y, w, h, band, part="whole", sw=W):
+    """A battery lying on its side, (x, y, w, h) its body; the + nub is on the left. part "left" or
+    "right" keeps only that half, broken along a zigzag."""
+    zig = []
+    steps = 6
+    for i in range(steps + 1):
+        zig.append((x + w * 0.5 + (8 if i % 2 else -8) * w / 100.0, y + h * i / steps))
+    if part == "whole":
+        clip = "M%s %s h%s v%s h-%s Z" % (x - 30, y - 30, w + 60, h + 60, w + 60)
+    elif part == "left":
+        clip = "M%s %s L" % (x - 30, y - 30) + " L".join("%.1f %.1f" % p for p in [(zig[0][0], y - 30)] + zig +
+                                                          [(zig[-1][0], y + h + 30)]) + " L%s %s Z" % (x - 30,
+                                                                                                   y + h + 30)
+    else:
+        clip = "M%s %s L" % (x + w + 30, y - 30) + " L".join("%.1f %.1f" % p for p in [(zig[0][0], y - 30)] + zig +
+                                                              [(zig[-1][0], y + h + 30)]) + " L%s %s Z" % (
+            x + w + 30, y + h + 30)
+    s.clip(clip)
+    s.rect(x - h * 0.16, y + h * 0.3, h * 0.2, h * 0.4, P["steel"], r=3, sw=sw)  # + nub
+    s.rect(x, y, w, h, P["dark"], r=h * 0.22, sw=sw)
+    s.rect(x, y, w * 0.42, h, band, stroke=None)
+    s.rect(x, y, w, h, "none", r=h * 0.22, sw=sw)
+    s.line(x + w * 0.21, y + h * 0.34, x + w * 0.21, y + h * 0.66, "#ffffff", sw=h * 0.1)  # plus
+    s.line(x + w * 0.21 - h * 0.16, y + h * 0.5, x + w * 0.21 + h * 0.16, y + h * 0.5, "#ffffff", sw=h * 0.1)
+    s.line(x + w * 0.72, y + h * 0.5, x + w * 0.72 + h * 0.32, y + h * 0.5, "#ffffff", sw=h * 0.1)  # minus
+    s.rect(x + w * 0.06, y + h * 0.14, w * 0.86, h * 0.12, "#ffffff", r=h * 0.06, stroke=None, shade=False,
+           opacity=0.3)
+    s.end()
+    if part != "whole":
+        s.path("M" + " L".join("%.1f %.1f" % p for p in zig), "none", stroke=INK, sw=sw)
 
 
 @icon("BatteryA")
 def battery_a(s):
-    """One battery cell with a green band."""
-    s.shadow(64, 116, 28, 6)
-    battery(s, 44, 22, 40, 92, P["green"])
+    """the left half of a battery, the + end (two halves make the battery)"""
+    s.shadow(62, 96, 40, 6)
+    battery(s, 40, 38, 108, 52, P["green"], "left")
 
 
 @icon("BatteryB")
 def battery_b(s):
-    """One battery cell with an orange band."""
-    s.shadow(64, 116, 28, 6)
-    battery(s, 44, 22, 40, 92, P["orange"])
+    """the right half of a battery, the flat - end"""
+    s.shadow(66, 96, 40, 6)
+    battery(s, -14, 38, 108, 52, P["green"], "right")
 
 
 @icon("Battery")
-def battery_pair(s):
-    """The two cells strapped together: the combined battery pack."""
-    s.shadow(64, 116, 48, 7)
-    battery(s, 22, 24, 40, 88, P["green"])
-    battery(s, 66, 24, 40, 88, P["orange"])
-    s.rect(16, 60, 96, 16, P["red"], r=4, sw=W)
+def battery_whole(s):
+    """the whole battery, the two halves joined, with a spark of charge"""
+    s.shadow(64, 98, 56, 7)
+    battery(s, 14, 42, 106, 50, P["green"])
+    s.path("M88 6 L74 30 L86 30 L76 52 L100 24 L88 24 L96 6 Z", P["yellow"], sw=3)
 
 
 def coin(s, cx, cy, r, sw=W):

@@ -71,7 +71,7 @@ def button_round(s):
     round_button(s, 56, 54, 52, P["ui_orange"])
 
 
-for name, w, h in (("PanelFrame", 560, 640), ("PanelFrameSmall", 480, 360), ("PanelFrameLarge", 600, 900)):
+for name, w, h in (("PanelFrame", 600, 840), ("PanelFrameSmall", 560, 560), ("PanelFrameWide", 480, 360)):
     sprite(U + "Common/" + name, w, h, "cream panel with a wooden rim, %dx%d canvas px" % (w, h))(
         lambda s, w=w, h=h: panel(s, 3, 3, w - 6, h - 6))
 
@@ -178,19 +178,21 @@ def count_badge(s):
 
 
 # --- Close-up ---------------------------------------------------------------------------------
-@sprite(U + "CloseUp/Frame", 520, 520)
+@sprite(U + "CloseUp/Frame", 440, 480)
 def closeup_frame(s):
-    """the close-up of a new item: a round-cornered golden frame with a light centre"""
-    s.rect(6, 14, 508, 500, "#2a1a14", r=60, stroke=None, shade=False, opacity=0.2)
-    s.rect(6, 6, 508, 500, s.vgrad(P["brass"], P["brass_dark"]), r=60, sw=SW)
-    s.rect(30, 30, 460, 452, s.radial("#fffdf4", "#f3e2c0"), r=44, sw=3.5, shade=False)
-    s.glow(260, 256, 200, "#ffffff", 0.7)
-    for cx, cy in ((18, 18), (502, 18), (18, 494), (502, 494)):
-        s.star(cx + (14 if cx < 260 else -14), cy + (14 if cy < 260 else -14), 14, fill="cream", sw=2.5)
+    """the close-up card of a new item: golden frame, a light stage in the upper part for the item
+    (240x240 centred at 220, 190), room for the confirm button below"""
+    s.rect(6, 14, 428, 462, "#2a1a14", r=50, stroke=None, shade=False, opacity=0.2)
+    s.rect(6, 6, 428, 462, s.vgrad(P["brass"], P["brass_dark"]), r=50, sw=SW)
+    s.rect(26, 26, 388, 422, s.vgrad(P["ui_panel"], P["ui_panel2"]), r=36, sw=3.5, shade=False)
+    s.circle(220, 190, 150, s.radial("#ffffff", "#fff3d0", 1, 0), stroke=None, shade=False)
+    s.circle(220, 190, 128, "none", stroke=P["ui_frame"], sw=3, extra=' stroke-dasharray="4 10"')
+    for cx, cy in ((30, 30), (410, 30), (30, 444), (410, 444)):
+        s.star(cx + (12 if cx < 220 else -12), cy + (12 if cy < 220 else -12), 13, fill="cream", sw=2.5)
 
 
-@sprite(U + "CloseUp/Confirm", 200, 84)
+@sprite(U + "CloseUp/Confirm", 220, 84)
 def closeup_confirm(s):
     """green confirm button with a white check mark"""
-    button(s, 3, 3, 194, 78, P["ui_green"])
-    check(s, 102, 42, 1.0)
+    button(s, 3, 3, 214, 78, P["ui_green"])
+    check(s, 112, 42, 1.0)

@@ -170,6 +170,37 @@ def CardSlide():
     return mix(envelope(whoosh, 0.12, release=0.15, curve=1.3), (0.22, bell(note_hz("A6"), 0.3, 0.2)))
 
 
+@sound
+def CloseUp():
+    return echo(mix(bell(note_hz("G5"), 0.4, 0.35), (0.08, bell(note_hz("D6"), 0.5, 0.35)),
+                    (0.16, bell(note_hz("G6"), 0.5, 0.25))), 0.09, 0.25, 0.25, 0.2)
+
+
+@sound
+def BoxOpen():
+    creak = envelope(lowpass(highpass(tone(300, 0.45, "saw", 0.2, glide_to=420, vibrato=0.04), 250), 1600), 0.03,
+                     release=0.15)
+    thock = decay(lowpass(tone(160, 0.2, "sine", 0.7, glide_to=120), 700), 0.04)
+    return mix(thock, (0.05, creak), (0.4, bell(note_hz("C6"), 0.5, 0.3)))
+
+
+@sound
+def Refuse():
+    return envelope(lowpass(tone(260, 0.2, "triangle", 0.5, glide_to=190), 900), 0.005, release=0.08)
+
+
+@sound
+def WardrobeOpen():
+    creak = envelope(lowpass(highpass(tone(180, 0.5, "saw", 0.25, glide_to=140, vibrato=0.05), 200), 1400), 0.05,
+                     release=0.2)
+    swish = envelope(sweep_lowpass(highpass(noise(0.35, 0.3, seed=21), 300), 800, 3000), 0.05, release=0.2)
+    return mix(decay(highpass(noise(0.03, 0.5, seed=22), 1000), 0.008), (0.03, creak), (0.2, swish))
+
+
+# Other names the level scripts use for the same sounds.
+ALIASES = {"KeyBeep": "KeypadBeep", "CodeWrong": "WrongCode"}
+
+
 # --- music ------------------------------------------------------------------------------------
 BEAT = 0.75  # 80 beats a minute
 BAR = 4 * BEAT
@@ -226,10 +257,12 @@ def main():
     os.makedirs(os.path.join(args.content, "Audio"), exist_ok=True)
     os.makedirs(os.path.join(args.content, "Music"), exist_ok=True)
     made = 0
+    for alias, name in ALIASES.items():
+        SOUNDS[alias] = SOUNDS[name]
     for name, fn in SOUNDS.items():
         if args.only and args.only != name:
             continue
-        write(os.path.join(args.content, "Audio", name + ".wav"), fade(normalise(fn(), LEVEL.get(name, 0.7)), 0.002, 0.01))
+        write(os.path.join(args.content, "Audio", name + ".wav"), fade(normalise(fn(), LEVEL.get(ALIASES.get(name, name), 0.7)), 0.002, 0.01))
         made += 1
     if not args.only or args.only == "Music":
         write(os.path.join(args.content, "Music", "S121bj000.wav"), music())
