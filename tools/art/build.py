@@ -22,7 +22,7 @@ sys.path.insert(0, HERE)
 import registry  # noqa: E402
 from style import Svg  # noqa: E402
 
-MODULES = ["items", "ui_common", "ui_panels", "ui_book", "rooms_s1", "rooms_s2", "rooms_s3", "rooms_s4",
+MODULES = ["items", "ui_common", "ui_panels", "ui_puzzles", "ui_book", "rooms_s1", "rooms_s2", "rooms_s3", "rooms_s4",
            "title"]
 SCALE = 2  # pixels per design unit
 PIXELS_PER_UNIT = 100 * SCALE
