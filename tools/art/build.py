@@ -24,7 +24,7 @@ from style import Svg  # noqa: E402
 
 MODULES = ["items", "ui_common", "ui_panels", "ui_puzzles", "ui_book", "rooms_s1", "rooms_s2", "rooms_s3", "rooms_s4",
            "title"]
-SCALE = 2  # pixels per design unit
+SCALE = registry.SCALE  # pixels per design unit
 PIXELS_PER_UNIT = 100 * SCALE
 ATLAS = "SpriteAtlas/ItemAtlas"
 ATLAS_COLUMNS = 4
@@ -32,12 +32,17 @@ ATLAS_COLUMNS = 4
 IMPORT_FOLDERS = ["Sprites/Rooms", "Sprites/UI", "Sprites/Effects"]
 
 
-def rasterise(svg_text, svg_file, png_file):
+def rasterise(svg_text, svg_file, png_file, scale=SCALE):
     os.makedirs(os.path.dirname(svg_file), exist_ok=True)
     os.makedirs(os.path.dirname(png_file), exist_ok=True)
     with open(svg_file, "w") as f:
         f.write(svg_text)
-    subprocess.run(["rsvg-convert", "-z", str(SCALE), "-o", png_file, svg_file], check=True)
+    subprocess.run(["rsvg-convert", "-z", str(scale), "-o", png_file, svg_file], check=True)
+    settings = png_file[:-4] + ".sprite.json"
+    if scale != SCALE:
+        write_json(settings, {"pixelsPerUnit": round(100 * scale, 3)})
+    elif os.path.exists(settings):
+        os.remove(settings)
 
 
 def atlas_document():
@@ -71,12 +76,13 @@ def write_json(path, value, compact_entries=False):
 
 
 def catalog_lines():
-    lines = ["Every pivot is the centre. World size is at 200 px a unit; UI sprites are given as their native",
-             "size in canvas pixels (640x1136 reference canvas).", "",
+    lines = ["Every pivot is the centre. World size is at 200 px a unit (room backgrounds 160, full-screen UI",
+             "pictures 150: their .sprite.json says so); UI sprites are given as their native size in canvas",
+             "pixels (640x1136 reference canvas).", "",
              "| resource path | pixels | world size / UI size | what it shows |", "| --- | --- | --- | --- |"]
-    for path, w, h, _, note in registry.SPRITES:
+    for path, w, h, _, note, scale in registry.SPRITES:
         size = ("UI %dx%d" % (w, h)) if path.startswith("Sprites/UI/") else "%.2f x %.2f" % (w / 100, h / 100)
-        lines.append("| `%s` | %dx%d | %s | %s |" % (path, w * SCALE, h * SCALE, size, note))
+        lines.append("| `%s` | %dx%d | %s | %s |" % (path, round(w * scale), round(h * scale), size, note))
     cell = registry.ICON_CELL
     for name, _, note in registry.ICONS:
         lines.append("| `%s/%s` | %dx%d | %.2f x %.2f, UI %dx%d | %s |" % (
@@ -96,12 +102,12 @@ def main():
 
     jobs = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        for path, w, h, fn, _ in registry.SPRITES:
+        for path, w, h, fn, _, scale in registry.SPRITES:
             if args.only and args.only not in path:
                 continue
             text = registry.render(fn, w, h)
             jobs.append(pool.submit(rasterise, text, os.path.join(work, path + ".svg"),
-                                    os.path.join(args.content, path + ".png")))
+                                    os.path.join(args.content, path + ".png"), scale))
         if not args.only or args.only in ATLAS:
             text, atlas = atlas_document()
             jobs.append(pool.submit(rasterise, text, os.path.join(work, ATLAS + ".svg"),

@@ -69,8 +69,8 @@ def sheet(title, items, out, cell=CELL):
 
 
 def room_view(name, placements, content, out, scale=0.5):
-    """The stage as placed, with the phone's (5.6 units) and a tablet's (7.5) width marked."""
-    w, h = 855, 1000
+    """The stage as placed, with what a 16:9 phone (red), a 20:9 phone (yellow) and a 4:3 tablet (blue) show."""
+    w, h = 855, 1440
     parts = ['<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="%d" '
              'height="%d" viewBox="0 0 %d %d"><rect width="100%%" height="100%%" fill="#222"/>' % (
                  w * scale * 2, h * scale * 2, w, h)]
@@ -79,14 +79,15 @@ def room_view(name, placements, content, out, scale=0.5):
         if not os.path.exists(png):
             continue
         pw, ph = png_size(png)
-        dw, dh = pw / 2.0, ph / 2.0  # 200 px a unit, 100 design units a unit
-        cx, cy = 427.5 + x * 100, 500 - y * 100
+        scale_of = {p: sc for p, _, _, _, _, sc in registry.SPRITES}
+        dw, dh = pw / scale_of.get(path, 2.0), ph / scale_of.get(path, 2.0)
+        cx, cy = 427.5 + x * 100, 720 - y * 100
         parts.append('<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" xlink:href="%s"/>' % (
             cx - dw / 2, cy - dh / 2, dw, dh, data_uri(png)))
-    for width, color in ((560, "#ff4040"), (750, "#40a0ff")):
-        parts.append('<rect x="%.1f" y="1" width="%d" height="998" fill="none" stroke="%s" stroke-width="2" '
-                     'stroke-dasharray="8 6"/>' % (427.5 - width / 2, width, color))
-    parts.append('<rect x="147.5" y="870" width="560" height="130" fill="#000" opacity="0.25"/>')
+    # what a 16:9 phone (6.4 x 11.38 units), a 20:9 phone (6.4 x 14.2) and a 4:3 tablet (8.52 x 11.36) show
+    for (width, height), color in (((640, 1138), "#ff4040"), ((640, 1422), "#ffd040"), ((852, 1136), "#40a0ff")):
+        parts.append('<rect x="%.1f" y="%.1f" width="%d" height="%d" fill="none" stroke="%s" stroke-width="2" '
+                     'stroke-dasharray="8 6"/>' % (427.5 - width / 2, 720 - height / 2, width, height, color))
     parts.append("</svg>")
     svg_file = out[:-4] + ".svg"
     with open(svg_file, "w") as f:
@@ -106,7 +107,7 @@ def main():
         importlib.import_module(name)
     os.makedirs(args.out, exist_ok=True)
     groups = {}
-    for path, _, _, _, _ in registry.SPRITES:
+    for path, _, _, _, _, _ in registry.SPRITES:
         if args.only and args.only not in path:
             continue
         png = os.path.join(args.content, path + ".png")

@@ -1,40 +1,59 @@
-"""Pieces every room is built from. A stage background is 855 x 1000 design units (8.55 x 10 world
-units, the stage's centre at (427.5, 500)); a phone shows the middle 560, a tablet the middle 750,
-so everything that matters stays within x 147..707. World (x, y) of a point: ((x - 427.5) / 100,
-(500 - y) / 100)."""
+"""Pieces every room is built from. Rooms are drawn in a core of 855 x 1000 design units (8.55 x 10
+world units, the stage's centre at (427.5, 500)): the camera shows one world unit per 100 reference
+pixels, so a 16:9 phone sees the middle 6.4 x 11.4 units, a 20:9 phone 6.4 x 14.2 and a 4:3 tablet
+8.52 x 11.4. Everything that matters stays within x 107..747 and y 0..1000 (the bag bar and HUD
+cover the screen's bottom and top); the background goes on 220 units above and below the core
+(8.55 x 14.4 units in all) so no screen sees past it. World (x, y) of a core point:
+((x - 427.5) / 100, (500 - y) / 100)."""
 import math
 
+from registry import sprite
 from style import INK, LINE_BG, P, darken, lighten
 
 STAGE_W, STAGE_H = 855, 1000
+EXT = 220  # drawn beyond the core, above and below
+TOP, BOTTOM = -EXT, STAGE_H + EXT
 CX = STAGE_W / 2.0
+BACKGROUND_SCALE = 1.6  # 160 pixels a unit: 1368 x 2304 pixels for a whole stage
+
+
+def background(path, note=""):
+    """Registers a stage background: draw(svg) works in core coordinates, the picture is 8.55 x 14.4."""
+    def wrap(fn):
+        def draw(s):
+            s.begin("translate(0 %d)" % EXT)
+            fn(s)
+            s.end()
+        sprite(path, STAGE_W, STAGE_H + 2 * EXT, note or (fn.__doc__ or "").strip(), BACKGROUND_SCALE)(draw)
+        return fn
+    return wrap
 
 
 def world_to_design(x, y):
     return CX + x * 100, 500 - y * 100
 
 
-def wall(s, color, stripe=None, top=0, bottom=700, band=60):
+def wall(s, color, stripe=None, top=TOP, bottom=700, band=60):
     s.rect(0, top, STAGE_W, bottom - top, s.vgrad(lighten(color, 0.08), darken(color, 0.06)), stroke=None)
     if stripe:
         for i in range(0, STAGE_W + band, band * 2):
             s.rect(i, top, band, bottom - top, stripe, stroke=None, shade=False, opacity=0.35)
-        for y in range(int(top) + 60, int(bottom) - 40, 120):
+        for y in range(int(top) + 60 + 120 * 2, int(bottom) - 40, 120):
             for i in range(0, STAGE_W + band, band * 2):
                 s.path("M%d %d l6 -8 l6 8 l-6 8 Z" % (i + band * 1.5 - 6, y), lighten(color, 0.25), stroke=None,
                        shade=False, opacity=0.7)
 
 
-def moulding(s, y=0, h=46, color="ceiling"):
+def moulding(s, y=TOP, h=46, color="ceiling"):
     s.rect(-4, y - 4, STAGE_W + 8, h + 4, s.vgrad(lighten(P[color], 0.1), darken(P[color], 0.08)), sw=LINE_BG)
     s.line(0, y + h - 12, STAGE_W, y + h - 12, darken(P[color], 0.15), sw=2)
 
 
 def floor(s, top, color, color2, line=None, plank=54):
-    s.rect(0, top, STAGE_W, STAGE_H - top, s.vgrad(color, color2), stroke=None)
+    s.rect(0, top, STAGE_W, BOTTOM - top, s.vgrad(color, darken(color2, 0.12)), stroke=None)
     line = line or darken(color2, 0.25)
     y, row = top + plank, 0
-    while y < STAGE_H + plank:
+    while y < BOTTOM + plank:
         s.line(0, y, STAGE_W, y, line, sw=2, opacity=0.7)
         off = (row % 3) * 97
         for x in range(off - 300, STAGE_W + 300, 300):
@@ -50,7 +69,7 @@ def skirting(s, y, color="skirting", h=30):
 
 
 def vignette(s, strength=0.35):
-    s.rect(0, 0, STAGE_W, STAGE_H, s.radial("#2a1a14", "#2a1a14", 0, strength), stroke=None, shade=False)
+    s.rect(0, TOP, STAGE_W, BOTTOM - TOP, s.radial("#2a1a14", "#2a1a14", 0, strength), stroke=None, shade=False)
 
 
 def window(s, x, y, w, h, sky_top="sky", sky_bottom="sky2", curtains="rug", night=False, panes=True, sill=True,

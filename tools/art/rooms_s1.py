@@ -3,7 +3,7 @@ y = -2.0; door at (0.55, -0.25); table at (-1.55, -1.45); key on the table at (-
 mouse hole in the skirting at (2.25, -1.78)."""
 from items import key_shape
 from registry import layout, sprite
-from rooms_common import (CX, STAGE_H, STAGE_W, floor, moulding, picture, rug, skirting, tree_outside, vignette,
+from rooms_common import (CX, STAGE_H, STAGE_W, TOP, background, floor, moulding, picture, rug, skirting, tree_outside, vignette,
                           wall, window)
 from style import INK, LINE, P, darken, lighten
 
@@ -11,12 +11,12 @@ R = "Sprites/Rooms/s1/"
 FLOOR_Y = 700  # design y of the floor line (world y -2.0)
 
 
-@sprite(R + "Background", STAGE_W, STAGE_H)
+@background(R + "Background")
 def background(s):
     """cosy room: striped cream wallpaper, wooden floor, skirting, a curtained window (left), a
     framed picture (right); the door, table, key and mouse hole are separate sprites"""
-    wall(s, P["wall"], stripe=P["wall2"], top=0, bottom=FLOOR_Y)
-    moulding(s, 0, 50)
+    wall(s, P["wall"], stripe=P["wall2"], bottom=FLOOR_Y)
+    moulding(s, TOP, 50)
     floor(s, FLOOR_Y, P["floor"], P["floor2"])
     skirting(s, FLOOR_Y + 2)
     window(s, 175, 255, 150, 200, outside=tree_outside)

@@ -7,7 +7,7 @@ import math
 
 from items import battery, coin
 from registry import layout, sprite
-from rooms_common import CX, STAGE_H, STAGE_W, books, floor, moulding, picture, rug, skirting, vignette, wall
+from rooms_common import CX, STAGE_H, STAGE_W, TOP, background, books, floor, moulding, picture, rug, skirting, vignette, wall
 from style import INK, LINE, LINE_BG, P, darken, lighten
 
 R = "Sprites/Rooms/s2/"
@@ -18,8 +18,8 @@ WIN_X, WIN_Y, WIN_W, WIN_H = 500, 250, 170, 230
 
 
 def study_room(s):
-    wall(s, WALL, stripe=WALL2, top=0, bottom=FLOOR_Y)
-    moulding(s, 0, 50, color="wood_light")
+    wall(s, WALL, stripe=WALL2, bottom=FLOOR_Y)
+    moulding(s, TOP, 50, color="wood_light")
     s.rect(0, 430, STAGE_W, 16, s.vgrad(P["wood_light"], P["wood"]), stroke=INK, sw=LINE_BG)  # dado rail
     s.rect(0, 446, STAGE_W, FLOOR_Y - 446, darken(WALL, 0.18), stroke=None, shade=False, opacity=0.5)
     for x in range(20, STAGE_W, 120):
@@ -72,7 +72,7 @@ def bookshelf(s, x, top, w, bottom):
             s.rect(x + w - 52, y - 12, 16, 4, P["brass"], sw=1.5)
 
 
-@sprite(R + "Stage1", STAGE_W, STAGE_H)
+@background(R + "Stage1")
 def stage1(s):
     """study, stage 1: a writing desk (left, top at world y -0.3) and a tall bookshelf (right); purple
     panelled walls, dark wooden floor"""
@@ -121,7 +121,7 @@ def floor_lamp(s, x, bottom):
                                               x - 56, bottom - 290), "#e9c98a", sw=LINE_BG)
 
 
-@sprite(R + "Stage2", STAGE_W, STAGE_H)
+@background(R + "Stage2")
 def stage2(s):
     """study, stage 2: a red armchair (left), a chest of drawers (right, top at world y -0.25) with a
     picture above, and an unlit standard lamp between them"""
@@ -166,7 +166,7 @@ def fireplace(s, x, top, w, bottom):
         s.path("M%s %s q6 -10 0 -18 q-6 8 0 18 Z" % (cx2, top - 46), P["yellow"], sw=1.5)
 
 
-@sprite(R + "Stage3", STAGE_W, STAGE_H)
+@background(R + "Stage3")
 def stage3(s):
     """study, stage 3: a brick fireplace with a warm fire (left of centre, mantel clock without
     numbers) and a window on the right whose panes are transparent: clouds go behind"""
@@ -175,9 +175,10 @@ def stage3(s):
     rug(s, CX - 100, 870, 240, 56, color="rug", color2="rug2")
     vignette(s, 0.4)
     # cut the window panes out of everything drawn so far
-    s.body.insert(0, '<mask id="hole"><rect width="%d" height="%d" fill="#fff"/><rect x="%d" y="%d" width="%d" '
+    s.body.insert(1, '<mask id="hole" maskUnits="userSpaceOnUse" x="0" y="%d" width="%d" height="%d">'
+                     '<rect y="%d" width="%d" height="%d" fill="#fff"/><rect x="%d" y="%d" width="%d" '
                      'height="%d" fill="#000"/></mask><g mask="url(#hole)">' % (
-                         STAGE_W, STAGE_H, WIN_X, WIN_Y, WIN_W, WIN_H))
+                         TOP, STAGE_W, STAGE_H - 2 * TOP, TOP, STAGE_W, STAGE_H - 2 * TOP, WIN_X, WIN_Y, WIN_W, WIN_H))
     s.body.append("</g>")
 
 

@@ -4,7 +4,7 @@ cabinet (background) left; plant on the floor at (2.1, -1.15); the trophy stands
 at (0.55, 0.5)."""
 from items import trophy
 from registry import layout, sprite
-from rooms_common import CX, STAGE_H, STAGE_W, floor, moulding, rug, skirting, vignette, wall
+from rooms_common import CX, STAGE_H, STAGE_W, TOP, background, floor, moulding, rug, skirting, vignette, wall
 from style import INK, LINE, LINE_BG, P
 
 R = "Sprites/Rooms/s3/"
@@ -33,12 +33,12 @@ def cabinet(s, x, top, w, bottom):
     s.rect(x + 108, top - 50, 16, 50, P["yellow"], r=2, sw=2)
 
 
-@sprite(R + "Background", STAGE_W, STAGE_H)
+@background(R + "Background")
 def background(s):
     """small green office: cork board (left, the note is a separate sprite), a filing cabinet, a wall
     clock without numbers, floor; the safe, plant and trophy are separate sprites"""
-    wall(s, P["green_wall"], stripe=P["green_wall2"], top=0, bottom=FLOOR_Y)
-    moulding(s, 0, 50)
+    wall(s, P["green_wall"], stripe=P["green_wall2"], bottom=FLOOR_Y)
+    moulding(s, TOP, 50)
     floor(s, FLOOR_Y, "#a77a56", "#8e6544")
     skirting(s, FLOOR_Y + 2)
     s.rect(0, FLOOR_Y + 2, STAGE_W, 18, "#2a1a14", stroke=None, shade=False, opacity=0.12)

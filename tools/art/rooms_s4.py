@@ -2,7 +2,7 @@
 the left at (-1.85, 0.6); wardrobe on the right at (1.6, 0.8); the bed (background) in the middle,
 foot end towards us, with a dark gap under it where the cat lies at (-0.05, -2.55)."""
 from registry import layout, sprite
-from rooms_common import CX, STAGE_H, STAGE_W, floor, moulding, rug, skirting, vignette, wall, window
+from rooms_common import CX, STAGE_H, STAGE_W, TOP, background, floor, moulding, rug, skirting, vignette, wall, window
 from rooms_s1 import door as door_in_frame
 from style import INK, LINE, LINE_BG, P, lighten
 
@@ -26,12 +26,12 @@ def bed(s, cx, top, w, bottom):
     s.rect(x + w - 20, gap_top + 6, 26, bottom - gap_top, P["wood_dark"], r=4, sw=LINE_BG)
 
 
-@sprite(R + "Background", STAGE_W, STAGE_H)
+@background(R + "Background")
 def background(s):
     """a bedroom: rose wallpaper, a window with the night sky, a lamp-lit bed in the middle (foot end
     towards us, dark gap beneath for the cat), floor and rug; door, wardrobe, cat are separate sprites"""
-    wall(s, P["bed_wall"], stripe=P["bed_wall2"], top=0, bottom=FLOOR_Y)
-    moulding(s, 0, 50)
+    wall(s, P["bed_wall"], stripe=P["bed_wall2"], bottom=FLOOR_Y)
+    moulding(s, TOP, 50)
     floor(s, FLOOR_Y, P["floor"], P["floor2"])
     skirting(s, FLOOR_Y + 2)
     s.rect(0, FLOOR_Y + 2, STAGE_W, 18, "#2a1a14", stroke=None, shade=False, opacity=0.12)

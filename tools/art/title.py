@@ -1,6 +1,8 @@
-"""Full-screen pictures: the title, the opening level's backdrop, the user agreement's paper, the
-store badge and the ad's play button. Canvas pixels of the 640 x 1136 reference canvas; on wider
-screens the backgrounds are cropped at the sides, so nothing that matters lies in the outer 40."""
+"""Full-screen pictures: the title, the opening level's backdrop; and the user agreement's paper, the
+store badge and the ad's play button. Canvas pixels of the 640 x 1136 reference canvas. The canvas
+is 640 x 1422 on a 20:9 phone and 852 x 1136 on a 4:3 tablet, so a full-screen picture is 852 x 1422
+with what matters in its middle 640 x 1136 (drawn in those coordinates; L, T, R, B are the edges of
+the whole picture in them)."""
 import math
 
 from items import key_shape
@@ -10,6 +12,20 @@ from ui_common import SW, U, button, round_button
 from ui_panels import play
 
 W, H = 640, 1136
+FW, FH = 852, 1422
+L, T = -(FW - W) / 2, -(FH - H) / 2
+R, B = W - L, H - T
+
+
+def fullscreen(path, note=""):
+    def wrap(fn):
+        def draw(s):
+            s.begin("translate(%s %s)" % (-L, -T))
+            fn(s)
+            s.end()
+        sprite(path, FW, FH, note or (fn.__doc__ or "").strip(), scale=1.5)(draw)
+        return fn
+    return wrap
 
 
 def rays(s, cx, cy, r, count, color, opacity):
@@ -27,14 +43,14 @@ def keyhole(s, cx, cy, k, fill=INK):
            fill, stroke=None, shade=False)
 
 
-@sprite(U + "Title/Background", W, H)
+@fullscreen(U + "Title/Background")
 def title_background(s):
     """title picture: a tall arched wooden door on a warm glowing wall, its keyhole shining with light
     rays, a key and sparkles floating; the top quarter is left calm for the game's name"""
-    s.rect(0, 0, W, H, s.vgrad("#3b2c4a", "#c9764a", "#f3b16a"), stroke=None)
+    s.rect(L, T, FW, FH, s.vgrad("#3b2c4a", "#c9764a", "#f3b16a"), stroke=None)
     rays(s, W / 2, 640, 900, 24, "#fff1c4", 0.08)
     s.circle(W / 2, 640, 320, s.radial("#ffe9b0", "#ffe9b0", 0.55, 0), stroke=None, shade=False)
-    s.rect(0, 940, W, H - 940, s.vgrad("#8a5436", "#5e3523"), stroke=None)
+    s.rect(L, 940, FW, B - 940, s.vgrad("#8a5436", "#5e3523"), stroke=None)
     s.ellipse(W / 2, 950, 300, 40, "#2a1a14", stroke=None, shade=False, opacity=0.25)
     # the door: an arch in a stone frame
     dx, dw, dtop, dbottom = 180, 280, 420, 950
@@ -70,30 +86,30 @@ def start_button(s):
     play(s, 164, 54, 1.3)
 
 
-@sprite(U + "Level0/Background", W, H)
+@fullscreen(U + "Level0/Background")
 def level0_background(s):
     """the opening: a long warm corridor of doors in perspective, light at its far end"""
-    s.rect(0, 0, W, H, s.vgrad("#e9c9a0", "#c99a6c"), stroke=None)
+    s.rect(L, T, FW, FH, s.vgrad("#e9c9a0", "#c99a6c"), stroke=None)
     vx, vy = W / 2, 470
-    s.path("M0 0 L%s %s L%s %s L%s 0 Z" % (vx - 70, vy - 90, vx + 70, vy - 90, W), "#f5e3c2", stroke=INK, sw=2)
-    s.path("M0 %s L%s %s L%s %s L%s %s Z" % (H, vx - 70, vy + 90, vx + 70, vy + 90, W, H),
+    s.path("M%s %s L%s %s L%s %s L%s %s Z" % (L, T, vx - 70, vy - 90, vx + 70, vy - 90, R, T), "#f5e3c2", stroke=INK, sw=2)
+    s.path("M%s %s L%s %s L%s %s L%s %s Z" % (L, B, vx - 70, vy + 90, vx + 70, vy + 90, R, B),
            s.vgrad(P["floor"], P["floor2"]), stroke=INK, sw=2)
-    s.path("M0 0 L%s %s V%s L0 %s Z" % (vx - 70, vy - 90, vy + 90, H), s.hgrad("#d8b386", "#ecd3ac"), stroke=INK,
+    s.path("M%s %s L%s %s V%s L%s %s Z" % (L, T, vx - 70, vy - 90, vy + 90, L, B), s.hgrad("#d8b386", "#ecd3ac"), stroke=INK,
            sw=2)
-    s.path("M%s 0 L%s %s V%s L%s %s Z" % (W, vx + 70, vy - 90, vy + 90, W, H), s.hgrad("#ecd3ac", "#d8b386"),
+    s.path("M%s %s L%s %s V%s L%s %s Z" % (R, T, vx + 70, vy - 90, vy + 90, R, B), s.hgrad("#ecd3ac", "#d8b386"),
            stroke=INK, sw=2)
     s.rect(vx - 70, vy - 90, 140, 180, "#fff3cc", stroke=INK, sw=2, shade=False)
     s.glow(vx, vy, 200, "#fffbe8", 0.9)
     # doors on both walls, smaller with distance
     for i, t in enumerate((0.0, 0.45, 0.7)):
         for side in (-1, 1):
-            x_near = 0 if side < 0 else W
+            x_near = L if side < 0 else R
             x = x_near + (vx + side * 70 - x_near) * t
             x2 = x_near + (vx + side * 70 - x_near) * (t + 0.18)
-            top = (vy - 90) * t + 180 * (1 - t)
-            top2 = (vy - 90) * (t + 0.18) + 180 * (1 - t - 0.18)
-            bot = H + (vy + 90 - H) * t - 120 * (1 - t)
-            bot2 = H + (vy + 90 - H) * (t + 0.18) - 120 * (1 - t - 0.18)
+            top = (vy - 90) * t + (T + 180) * (1 - t)
+            top2 = (vy - 90) * (t + 0.18) + (T + 180) * (1 - t - 0.18)
+            bot = B + (vy + 90 - B) * t - 160 * (1 - t)
+            bot2 = B + (vy + 90 - B) * (t + 0.18) - 160 * (1 - t - 0.18)
             c = (P["door"], P["teal"], P["purple"])[i]
             s.path("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (x, top + 220, x2, top2 + 160, x2, bot2,
                                                                       x, bot), c, sw=3)
