@@ -80,8 +80,9 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.seed = seed;
         } else if (arg == "--frames") {
             int frames = 0;
-            if (!ParseNumber(value, frames) || frames < 0) {
-                error = "--frames expects a non-negative integer, got '" + value + "'";
+            if (!ParseNumber(value, frames) || frames < 0 || frames > MaxFrames) {
+                error = "--frames expects a number of frames of at least 0 and at most " +
+                        std::to_string(MaxFrames) + ", got '" + value + "'";
                 return false;
             }
             options.frames = frames;

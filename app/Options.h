@@ -7,6 +7,10 @@
 
 namespace app {
 
+// The most frames one run, one `frames` line or one `drag` may ask for: 46 hours at 60 a second.
+// Anything larger is a typing slip that would keep a machine busy for days.
+constexpr int MaxFrames = 10'000'000;
+
 // The executable's verb and options. Options common to every verb come first.
 struct Options {
     std::string verb;

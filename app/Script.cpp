@@ -2,7 +2,10 @@
 
 #include "app/ScriptCommands.h"
 
-#include <fstream>
+#include "engine/platform/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 namespace app {
@@ -17,14 +20,12 @@ std::string ScriptCommand::Rest(std::size_t index) const {
 }
 
 bool Script::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the script";
+    std::string text;
+    if (!engine::AtomicFile::Read(path, text)) {
+        error = path + ": cannot read the script (" + std::strerror(errno) + ")";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    return Parse(text, path, error);
 }
 
 bool Script::Parse(const std::string& text, const std::string& name, std::string& error) {
@@ -38,7 +39,8 @@ bool Script::Parse(const std::string& text, const std::string& name, std::string
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
         ScriptCommand command{number, {}, line};
-        for (std::string w; words >> w;) command.words.push_back(w);
+        for (std::string w; words >> w;)
+            command.words.push_back(w);
         if (command.words.empty() || command.words.front().front() == '#') continue;
         std::string problem;
         if (!ScriptCommands::Validate(command, problem)) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -36,6 +37,12 @@ void AddAdsCommands(CommandTable& table);
 
 // Shared by the groups.
 bool ParseCount(const std::string& text, int& out);
+// A frame count from 0 (or `least`) to MaxFrames; false with `problem` saying the range.
+bool ParseFrameCount(const std::string& text, int least, int& out, std::string& problem);
+// Whether the bytes are UTF-8 text (the trace and the saved record hold nothing else).
+bool IsUtf8(std::string_view text);
+// The text with every byte that is not part of UTF-8 written as \xNN, for reports.
+std::string EscapeNonUtf8(std::string_view text);
 CommandValidator Words(std::size_t min, std::size_t max);
 // Records the expectation in the trace; on failure `failure` says what was wanted and seen.
 CommandOutcome Expectation(const ScriptCommand& command, ScriptRunner& runner, bool held,

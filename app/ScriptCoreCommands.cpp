@@ -19,7 +19,11 @@ std::string Seen(const std::vector<nlohmann::json>& entries, const char* type, c
     for (const auto& e : entries)
         if (e.value("type", "") == type) {
             if (!seen.empty()) seen += ", ";
-            seen += e.value(field, nlohmann::json()).dump();
+            const nlohmann::json value = e.value(field, nlohmann::json());
+            // Log lines may carry any bytes (a folder's name); the report shows the odd ones escaped.
+            const bool oddBytes = value.is_string() && !IsUtf8(value.get_ref<const std::string&>());
+            seen += oddBytes ? "\"" + EscapeNonUtf8(value.get_ref<const std::string&>()) + "\""
+                             : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
     return seen.empty() ? "nothing" : seen;
 }
@@ -44,11 +48,11 @@ CommandSpec FramesCommand() {
     return {"frames N",
             [](const ScriptCommand& c, std::string& problem) {
                 int n = 0;
-                if (c.words.size() != 2 || !ParseCount(c.words[1], n)) {
-                    problem = "expects a non-negative number of frames";
+                if (c.words.size() != 2) {
+                    problem = "expects a number of frames";
                     return false;
                 }
-                return true;
+                return ParseFrameCount(c.words[1], 0, n, problem);
             },
             [](const ScriptCommand& c, ScriptRunner& runner, std::string&) {
                 int n = 0;

@@ -95,10 +95,11 @@ bool ParsePointerWords(const ScriptCommand& c, std::size_t pointCount, bool want
     for (ScriptPoint& point : out.points)
         if (!ParsePoint(c, index, point, problem)) return false;
     if (wantsFrames) {
-        if (index >= c.words.size() || !ParseCount(c.words[index], out.frames) || out.frames < 1) {
-            problem = "expects a number of frames of at least 1";
+        if (index >= c.words.size()) {
+            problem = "expects a number of frames";
             return false;
         }
+        if (!ParseFrameCount(c.words[index], 1, out.frames, problem)) return false;
         ++index;
     }
     return ParseFinger(c, index, out.finger, problem);

@@ -127,6 +127,11 @@ CommandSpec ExpectSaveCommand() {
                     problem = "expects a JSON pointer into the saved record and a value";
                     return false;
                 }
+                // The record is UTF-8 JSON: other bytes can match nothing and cannot even be shown.
+                if (!IsUtf8(c.Rest(2))) {
+                    problem = "'" + EscapeNonUtf8(c.Rest(2)) + "' holds bytes that are not UTF-8 text";
+                    return false;
+                }
                 const std::string& field = c.words[2];
                 bool valid = field.size() > 1 && field[0] == '/';
                 try {

@@ -1,12 +1,11 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -62,13 +61,36 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     return true;
 }
 
-bool AtomicFile::Read(const std::filesystem::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = std::move(buffer).str();
+bool AtomicFile::Read(const std::filesystem::path& path, std::string& bytes, std::string* error) {
+    // Non-blocking, so that a named pipe in the file's place is refused rather than waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Fail(error, "cannot open " + path.string());
+    struct stat info {};
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        const int reason = !known ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = reason;
+        return Fail(error, "cannot read " + path.string());
+    }
+    std::string buffer(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == buffer.size()) buffer.resize(buffer.size() + 4096); // the file may have grown
+        const ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int savedErrno = errno;
+            ::close(fd);
+            errno = savedErrno;
+            return Fail(error, "cannot read " + path.string());
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    buffer.resize(filled);
+    bytes = std::move(buffer);
     return true;
 }
 

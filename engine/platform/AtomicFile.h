@@ -11,9 +11,11 @@ namespace engine {
 class AtomicFile {
 public:
     // False (with `error` filled) when any step fails; the old file is then untouched.
-    static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
-    // The whole file, or false when it cannot be read.
-    static bool Read(const std::filesystem::path& path, std::string& bytes);
+    static bool Write(const std::filesystem::path& path, std::string_view bytes,
+                      std::string* error = nullptr);
+    // The whole file, or false (with `error` saying why) when it cannot be read or is not a
+    // regular file: a folder reads as an error, not as an empty file.
+    static bool Read(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr);
 };
 
 } // namespace engine

@@ -119,6 +119,56 @@ TEST(Cli, InputCommandsRefuseWhatTheScreenAndSceneCannotGive) {
     }
 }
 
+// Each would once have run for days, crashed, or passed without playing anything.
+TEST(Cli, RunsThatCannotBePlayedAsWrittenAreRefusedNamingTheLine) {
+    const std::string content = LOCKROOM_CONTENT_DIR;
+    const std::string data = TempDir("refused-data");
+    struct Case {
+        const char* what;
+        std::vector<std::string> words; // after "run --content C --data-dir D"
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a frame count beyond the bound", {"--frames", "1000000000"}, "at most 10000000"},
+        {"a frames line beyond the bound",
+         {"--script", WriteScript("frames", "frames 1000000000\n")},
+         "script.txt:1: expects a number of frames of at least 0 and at most 10000000"},
+        {"a drag beyond the bound",
+         {"--script", WriteScript("drag", "frames 1\ndrag 1 1 2 2 2147483647\n")},
+         "script.txt:2:"},
+        {"a folder given as the script", {"--script", TempDir("script-folder")}, "cannot read the script"},
+        {"an expected save value that is not UTF-8",
+         {"--script", WriteScript("utf8", "frames 1\nexpect save /IsFirst \xff\n")},
+         "script.txt:2: '/IsFirst \\xFF' holds bytes that are not UTF-8 text"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"run", "--content", content, "--data-dir", data};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const int exit = Escape(words);
+        testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exit, 2) << c.what << "\n" << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.what << "\n" << err;
+    }
+}
+
+// A log line may hold any bytes, here a data folder's name; a failed `expect log` reports it.
+TEST(Cli, AFailedLogExpectationShowsBytesThatAreNotUtf8Escaped) {
+    const std::string data = TempDir("odd-\xff-name");
+    std::ofstream(std::filesystem::path(data) / "UserData.tellar")
+        << "not a save"; // kept aside, with a warning
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const int exit = Escape({"run", "--content", LOCKROOM_CONTENT_DIR, "--data-dir", data, "--script",
+                             WriteScript("odd-log", "frames 1\nexpect log nothing of the kind\n")});
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit, 1) << err;
+    EXPECT_NE(err.find("odd-\\xFF-name"), std::string::npos) << err;
+}
+
 TEST(Cli, ScriptCoordinatesFollowTheScreenSizeGiven) {
     const std::string content = std::string(LOCKROOM_FIXTURES_DIR) + "/input";
     const std::string script = WriteScript("small-screen", "frames 1\ntap 400 100\n");
