@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the content tools that are missing.
-# usage: install-tools.sh COMMAND:PACKAGE...  (a package is installed when its command is not found)
+# usage: install-tools.sh NEED:PACKAGE...  (a package is installed when NEED, a command or an absolute
+# file path, is not found)
 set -euo pipefail
 missing=()
 for pair in "$@"; do
-  command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
+  need="${pair%%:*}"
+  if [ "${need#/}" != "$need" ]; then
+    [ -e "$need" ] || missing+=("${pair#*:}")
+  else
+    command -v "$need" >/dev/null 2>&1 || missing+=("${pair#*:}")
+  fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing missing packages: ${missing[*]}"

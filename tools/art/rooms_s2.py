@@ -113,21 +113,28 @@ def drawers(s, x, top, w, h):
         s.rect(lx, top + h - 2, 14, 14, P["wood_dark"], r=3, sw=2)
 
 
-def floor_lamp(s, x, bottom):
-    s.rect(x - 30, bottom - 10, 60, 12, P["dark"], r=5, sw=2)
-    s.line(x, bottom - 10, x, bottom - 300, INK, sw=7)
-    s.line(x, bottom - 10, x, bottom - 300, P["brass_dark"], sw=3)
-    s.path("M%s %s L%s %s L%s %s L%s %s Z" % (x - 30, bottom - 370, x + 30, bottom - 370, x + 56, bottom - 290,
-                                              x - 56, bottom - 290), "#e9c98a", sw=LINE_BG)
+def globe(s, x, bottom):
+    """A globe on a three-legged stand (no lamp here: only the real lamp should look like one)."""
+    s.shadow(x, bottom, 44, 7, 0.3)
+    for dx in (-34, 0, 34):
+        s.line(x, bottom - 90, x + dx, bottom, P["wood_dark"], sw=7)
+    s.rect(x - 8, bottom - 120, 16, 34, P["wood"], r=3, sw=2)
+    s.path("M%s %s A62 62 0 0 1 %s %s" % (x - 54, bottom - 230, x + 20, bottom - 110), "none", stroke=INK, sw=9)
+    s.path("M%s %s A62 62 0 0 1 %s %s" % (x - 54, bottom - 230, x + 20, bottom - 110), "none",
+           stroke=P["brass"], sw=4)
+    s.circle(x, bottom - 180, 54, P["blue"], sw=LINE_BG)
+    s.path("M%s %s c20 -10 30 10 20 26 c-10 14 -30 6 -34 -6 Z" % (x - 30, bottom - 200), P["leaf"], sw=2)
+    s.path("M%s %s c14 -6 28 4 24 20 c-6 12 -22 10 -26 -4 Z" % (x + 8, bottom - 170), P["leaf"], sw=2)
+    s.shine(x - 22, bottom - 206, 10, 6, 0.35)
 
 
 @background(R + "Stage2")
 def stage2(s):
     """study, stage 2: a red armchair (left), a chest of drawers (right, top at world y -0.25) with a
-    picture above, and an unlit standard lamp between them"""
+    picture above, and a globe on a stand between them"""
     study_room(s)
     picture(s, 555, 190, 130, 100, frame="wood_light")
-    floor_lamp(s, 420, 700)
+    globe(s, 432, 700)
     armchair(s, 150, 470, 240, 240)
     drawers(s, 500, 525, 220, 180)
     rug(s, CX, 870, 280, 60, color="teal", color2="cream")
@@ -318,7 +325,7 @@ def lamp_glow(s):
 
 @sprite(R + "Dark", 16, 16)
 def dark(s):
-    """a see-through night-blue veil, 0.16 units square: scale it (x53.5, y62.5) over a whole stage
+    """a see-through night-blue veil, 0.16 units square: scale it (x54, y90) over a whole stage
     for the study before the lamp is lit"""
     s.rect(0, 0, 16, 16, "#0e1028", stroke=None, shade=False, opacity=0.62)
 
