@@ -120,20 +120,29 @@ def video_badge(s):
 
 # --- win and lose -----------------------------------------------------------------------------
 def ribbon(s, w, h, color):
+    """A banner ribbon: a gently curved band with folded tails at both ends; text goes on the band."""
     c = P.get(color, color)
-    tail = 60
-    for side in (-1, 1):
-        x0 = 0 if side < 0 else w
-        d = "M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (
-            x0 - side * tail * 1.3, h * 0.3, x0 - side * 2, h * 0.3, x0 - side * 2, h * 0.92, x0 - side * tail * 1.3,
-            h * 0.92, x0 - side * tail * 0.9, h * 0.61)
-        s.path(d, darken(c, 0.2), sw=SW)
+    tail, drop = w * 0.13, h * 0.22
+    band_top, band_h = h * 0.08, h * 0.62
+    for side in (-1, 1):  # the tails, behind the band, lower and notched
+        x_out = 2 if side < 0 else w - 2
+        x_in = x_out - side * tail * 1.6
+        y0, y1 = band_top + drop, band_top + drop + band_h
+        s.path("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (
+            x_in, y0, x_out, y0, x_out - side * tail * 0.45, (y0 + y1) / 2, x_out, y1, x_in, y1),
+            darken(c, 0.22), sw=SW)
+        s.path("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z" % (x_in, y1, x_in + side * tail * 0.6, band_top + band_h,
+                                                      x_in + side * tail * 0.6, y1), darken(c, 0.45), sw=SW * 0.8)
+    x0, x1 = tail * 0.9, w - tail * 0.9
     body = "M%.1f %.1f Q%.1f %.1f %.1f %.1f V%.1f Q%.1f %.1f %.1f %.1f Z" % (
-        tail * 0.9, h * 0.12, w / 2, -h * 0.1, w - tail * 0.9, h * 0.12, h * 0.78, w / 2, h * 0.56,
-        tail * 0.9, h * 0.78)
-    s.path(body, s.vgrad(lighten(c, 0.2), darken(c, 0.1)), sw=SW)
-    s.path("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (tail * 0.9 + 10, h * 0.22, w / 2, h * 0.02, w - tail * 0.9 - 10,
-                                              h * 0.22), "none", stroke="#ffffff", sw=3, opacity=0.45)
+        x0, band_top + drop, w / 2, band_top - drop, x1, band_top + drop, band_top + drop + band_h, w / 2,
+        band_top - drop + band_h, x0, band_top + drop + band_h)
+    s.path(body, s.vgrad(lighten(c, 0.2), darken(c, 0.08)), sw=SW)
+    s.path("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (x0 + 12, band_top + drop + 10, w / 2, band_top - drop + 10, x1 - 12,
+                                              band_top + drop + 10), "none", stroke="#ffffff", sw=3, opacity=0.45)
+    s.path("M%.1f %.1f Q%.1f %.1f %.1f %.1f" % (x0 + 12, band_top + drop + band_h - 10, w / 2,
+                                              band_top - drop + band_h - 10, x1 - 12, band_top + drop + band_h - 10),
+           "none", stroke=darken(c, 0.3), sw=2.5, opacity=0.6, extra=' stroke-dasharray="8 6"')
 
 
 for path, w, h, color, note in (("Win/Banner", 520, 120, "ui_red", "win title ribbon (red and gold), no text"),
