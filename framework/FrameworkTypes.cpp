@@ -9,6 +9,9 @@
 #include "framework/drag/DropComponent.h"
 #include "framework/drag/ScrollRectDragComponent.h"
 #include "framework/drag/UIDragEntry.h"
+#include "framework/effects/TLBloomComponent.h"
+#include "framework/effects/TLSpriteRendererOffsetUV.h"
+#include "framework/effects/TLVignetteComponent.h"
 #include "framework/input/TL2DRaycaster.h"
 #include "framework/input/TLInputModule.h"
 #include "framework/ui/PageView.h"
@@ -54,4 +57,7 @@ void RegisterFrameworkTypes() {
     TLPageIndicator::Register();
     TLUIFlippable::Register();
     PageView::Register();
+    TLVignetteComponent::Register();
+    TLBloomComponent::Register();
+    TLSpriteRendererOffsetUV::Register();
 }

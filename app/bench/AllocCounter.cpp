@@ -1,5 +1,7 @@
 #include "app/bench/AllocCounter.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -7,6 +9,38 @@ namespace {
 
 thread_local bool t_counting = false;
 thread_local std::size_t t_allocations = 0;
+
+// SDL allocates through its own functions (surfaces, render commands): counted here too, by
+// wrapping the ones it had, so that memory it took before the wrap is still freed by its own.
+SDL_malloc_func g_sdlMalloc = nullptr;
+SDL_calloc_func g_sdlCalloc = nullptr;
+SDL_realloc_func g_sdlRealloc = nullptr;
+SDL_free_func g_sdlFree = nullptr;
+
+void* SDLCALL CountedSdlMalloc(size_t size) {
+    if (t_counting) ++t_allocations;
+    return g_sdlMalloc(size);
+}
+void* SDLCALL CountedSdlCalloc(size_t count, size_t size) {
+    if (t_counting) ++t_allocations;
+    return g_sdlCalloc(count, size);
+}
+void* SDLCALL CountedSdlRealloc(void* p, size_t size) {
+    if (t_counting) ++t_allocations;
+    return g_sdlRealloc(p, size);
+}
+void SDLCALL PassSdlFree(void* p) {
+    g_sdlFree(p);
+}
+
+void CountSdlAllocations() {
+    static const bool installed = [] {
+        SDL_GetMemoryFunctions(&g_sdlMalloc, &g_sdlCalloc, &g_sdlRealloc, &g_sdlFree);
+        return SDL_SetMemoryFunctions(CountedSdlMalloc, CountedSdlCalloc, CountedSdlRealloc, PassSdlFree) ==
+               0;
+    }();
+    (void)installed;
+}
 
 void* Allocate(std::size_t size) {
     if (t_counting) ++t_allocations;
@@ -31,6 +65,7 @@ void* OrThrow(void* p) {
 namespace bench {
 
 AllocCounter::AllocCounter() : m_start(t_allocations), m_wasCounting(t_counting) {
+    CountSdlAllocations();
     t_counting = true;
 }
 

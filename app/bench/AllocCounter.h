@@ -6,8 +6,9 @@
 
 namespace bench {
 
-// Counts the heap allocations made on the calling thread while it is alive. The executable's
-// global operator new counts only while some AllocCounter is open on that thread, so the
+// Counts the heap allocations made on the calling thread while it is alive: the executable's
+// global operator new, and SDL's own allocations (surfaces, render commands) through the memory
+// functions it is given. Both count only while some AllocCounter is open on that thread, so the
 // benchmark library's own allocations elsewhere stay out of the figure.
 class AllocCounter {
 public:

@@ -20,6 +20,12 @@ struct Vec3 {
     Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
 };
 
+// Four floats handed to a shader as one property.
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    friend bool operator==(const Vec4&, const Vec4&) = default;
+};
+
 // Colour channels from 0 to 1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -31,6 +31,7 @@ std::unique_ptr<Material> Material::Clone() const {
     copy->mainTextureOffset = mainTextureOffset;
     copy->floats_ = floats_;
     copy->colors_ = colors_;
+    copy->vectors_ = vectors_;
     return copy;
 }
 
@@ -74,8 +75,21 @@ Color Material::GetColor(std::string_view name, Color fallback) const {
     return it == colors_.end() ? fallback : it->second;
 }
 
+void Material::SetVector(std::string_view name, Vec4 value) {
+    if (auto it = FindProperty(vectors_, name); it != vectors_.end())
+        it->second = value;
+    else
+        vectors_.emplace_back(std::string(name), value);
+}
+
+Vec4 Material::GetVector(std::string_view name, Vec4 fallback) const {
+    auto it = FindProperty(vectors_, name);
+    return it == vectors_.end() ? fallback : it->second;
+}
+
 bool Material::HasProperty(std::string_view name) const {
-    return FindProperty(floats_, name) != floats_.end() || FindProperty(colors_, name) != colors_.end();
+    return FindProperty(floats_, name) != floats_.end() || FindProperty(colors_, name) != colors_.end() ||
+           FindProperty(vectors_, name) != vectors_.end();
 }
 
 bool Material::DrawsGrey() const {

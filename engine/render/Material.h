@@ -13,7 +13,7 @@ namespace engine {
 
 class Shader;
 
-// A shader by name with named keywords and float and colour properties. Authored as a settings
+// A shader by name with named keywords and float, colour and vector properties. Authored as a settings
 // asset ({"type": "Material", "shader": "TellarUI/Default", "keywords": [...]}) or made in code
 // by components that want their own instance.
 class Material : public SettingsAsset {
@@ -36,6 +36,8 @@ public:
     float GetFloat(std::string_view name, float fallback = 0) const;
     void SetColor(std::string_view name, Color value);
     Color GetColor(std::string_view name, Color fallback = {}) const;
+    void SetVector(std::string_view name, Vec4 value);
+    Vec4 GetVector(std::string_view name, Vec4 fallback = {}) const;
     bool HasProperty(std::string_view name) const;
 
     Vec2 mainTextureOffset{};
@@ -48,6 +50,7 @@ public:
 private:
     std::vector<std::pair<std::string, float>> floats_;
     std::vector<std::pair<std::string, Color>> colors_;
+    std::vector<std::pair<std::string, Vec4>> vectors_;
 };
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +28,7 @@ CameraView DefaultView(int width, int height) {
 
 RenderSystem::RenderSystem(Renderer& renderer) : renderer_(renderer) {
     items_.reserve(256);
+    effects_.reserve(4);
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -54,8 +57,13 @@ void RenderSystem::RenderFrame() {
     const Camera* camera = Camera::Main();
     const int w = renderer_.Width(), h = renderer_.Height();
     view_ = camera ? camera->View(w, h) : DefaultView(w, h);
-    renderer_.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-    DrawWorld();
+    const Color clear = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+    renderer_.BeginFrame(clear);
+    CollectEffects(camera);
+    if (effects_.empty())
+        DrawWorld();
+    else
+        DrawWorldThroughEffects(clear);
     RunPasses();
     renderer_.EndFrame();
 }
@@ -80,6 +88,30 @@ void RenderSystem::DrawWorld() {
     CollectItems();
     for (const Item& item : items_)
         item.renderer->Draw(renderer_, view_);
+}
+
+void RenderSystem::CollectEffects(const Camera* camera) {
+    effects_.clear();
+    if (!camera) return;
+    camera->gameObject().GetComponents(effects_);
+    std::erase_if(effects_, [](const ImageEffect* e) { return !e->IsActiveAndEnabled(); });
+}
+
+// The world goes into camera image 0; each effect reads one image and draws into the other, the
+// last one into the frame. A backend without camera images draws the world straight into the
+// frame and the effects are left out.
+void RenderSystem::DrawWorldThroughEffects(Color clear) {
+    RenderImage source = renderer_.DrawIntoImage(0, clear);
+    DrawWorld();
+    if (!source.Valid()) return;
+    for (std::size_t i = 0; i < effects_.size(); ++i) {
+        RenderImage next;
+        if (i + 1 < effects_.size()) next = renderer_.DrawIntoImage(1 - source.slot, clear);
+        if (!next.Valid()) renderer_.DrawIntoFrame();
+        effects_[i]->OnRenderImage(renderer_, source);
+        if (!next.Valid()) return;
+        source = next;
+    }
 }
 
 void RenderSystem::RunPasses() {

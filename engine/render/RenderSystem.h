@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/CameraView.h"
 
 #include <cstdint>
@@ -8,14 +9,17 @@
 
 namespace engine {
 
+class Camera;
+class ImageEffect;
 class RenderComponent;
 class RenderPass;
 class Renderer;
 class World;
 
 // Draws a frame: clears to the main camera's background, draws the enabled world renderers
-// sorted by sorting-layer value, sorting order, then depth (farther first), then runs the render
-// passes. Driven by the world's Render phase once installed.
+// sorted by sorting-layer value, sorting order, then depth (farther first), hands the picture
+// through the main camera's image effects, then runs the render passes. Driven by the world's
+// Render phase once installed.
 class RenderSystem {
 public:
     explicit RenderSystem(Renderer& renderer);
@@ -46,10 +50,13 @@ private:
     };
     void CollectItems();
     void DrawWorld();
+    void CollectEffects(const Camera* camera);
+    void DrawWorldThroughEffects(Color clear);
     void RunPasses();
 
     Renderer& renderer_;
     std::vector<Item> items_;
+    std::vector<ImageEffect*> effects_; // this frame's, in component order
     std::vector<std::shared_ptr<RenderPass>> passes_;
     std::vector<RenderPass*> sortedPasses_;
     bool passesDirty_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/RenderImage.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -40,6 +41,16 @@ public:
                               const int* indices, int indexCount, bool grey = false) = 0;
     // Flushes the frame; a window shows it.
     virtual void EndFrame() = 0;
+
+    // Camera images: kImageSlots off-screen pictures of the output's size that image effects read
+    // and write. DrawIntoImage sends all drawing from now on into the slot's picture, cleared to
+    // `clear`, and answers its handle; a backend without such pictures answers an invalid one and
+    // keeps drawing into the frame. DrawIntoFrame goes back to the frame as it was left.
+    static constexpr int kImageSlots = 2;
+    virtual RenderImage DrawIntoImage(int /*slot*/, Color /*clear*/) { return {}; }
+    virtual void DrawIntoFrame() {}
+    // Covers the whole current target with `image`, replacing what was there (no blending).
+    virtual void DrawImage(const RenderImage& /*image*/) {}
 
     // The text laid out in `box` (output pixels) by its style's alignment, scaled by `scale`
     // (output pixels per reference pixel).

@@ -136,6 +136,44 @@ void SdlRenderer::DropDeadUploads() {
     std::erase_if(uploads_, [](const auto& entry) { return !entry.second.source; });
 }
 
+SDL_Texture* SdlRenderer::ImageTexture(int slot, int width, int height) {
+    ImageTarget& image = images_[slot];
+    if (image.texture && image.width == width && image.height == height) return image.texture.get();
+    image.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          width, height));
+    image.width = image.texture ? width : 0;
+    image.height = image.texture ? height : 0;
+    if (!image.texture) {
+        static bool warned = false;
+        if (!warned)
+            Log::Warning("No camera image (image effects are skipped): " + std::string(SDL_GetError()));
+        warned = true;
+        return nullptr;
+    }
+    // A camera image is opaque and replaces what it covers.
+    SDL_SetTextureBlendMode(image.texture.get(), SDL_BLENDMODE_NONE);
+    return image.texture.get();
+}
+
+RenderImage SdlRenderer::DrawIntoImage(int slot, Color clear) {
+    if (slot < 0 || slot >= kImageSlots) return {};
+    const int w = Width(), h = Height();
+    SDL_Texture* texture = ImageTexture(slot, w, h);
+    if (!texture || SDL_SetRenderTarget(renderer_.get(), texture) != 0) return {};
+    BeginFrame(clear);
+    return {slot, w, h};
+}
+
+void SdlRenderer::DrawIntoFrame() {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+}
+
+void SdlRenderer::DrawImage(const RenderImage& image) {
+    if (!image.Valid() || image.slot >= kImageSlots) return;
+    SDL_Texture* texture = images_[image.slot].texture.get();
+    if (texture) SDL_RenderCopy(renderer_.get(), texture, nullptr, nullptr);
+}
+
 SurfacePtr SdlRenderer::ReadPixels() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);

@@ -24,6 +24,9 @@ public:
     void DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount, bool grey = false) override;
     void EndFrame() override;
+    RenderImage DrawIntoImage(int slot, Color clear) override;
+    void DrawIntoFrame() override;
+    void DrawImage(const RenderImage& image) override;
     SurfacePtr ReadPixels() override;
 
     SDL_Renderer* Native() const { return renderer_.get(); }
@@ -50,7 +53,13 @@ private:
         TexturePtr normal;
         TexturePtr grey;
     };
+    struct ImageTarget {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+    };
     SDL_Texture* Uploaded(const Texture& texture, bool grey);
+    SDL_Texture* ImageTexture(int slot, int width, int height);
     SDL_Texture* MakeTexture(SDL_Surface& surface, TextureFilter filter);
     void DropDeadUploads();
 
@@ -58,6 +67,7 @@ private:
     RendererPtr renderer_;
     // Declared after the renderer so that the textures go first.
     std::unordered_map<std::int32_t, Upload> uploads_;
+    ImageTarget images_[kImageSlots];
     std::int32_t lastId_ = 0;
     Upload* last_ = nullptr;
     int framesSincePurge_ = 0;

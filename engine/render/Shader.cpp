@@ -1,6 +1,7 @@
 #include "engine/render/Shader.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/VignetteShader.h"
 
 #include <algorithm>
 #include <set>
@@ -13,7 +14,7 @@ const std::vector<Shader>& BuiltIns() {
     static const std::vector<Shader> shaders{
         Shader(std::string(Shader::kSpritesDefault), {}),
         Shader(std::string(Shader::kUIDefault), {std::string(Shader::kGreyKeyword)}),
-        Shader(std::string(Shader::kVignette), {}),
+        Shader(std::string(Shader::kVignette), {}, &VignetteShader::Draw),
     };
     return shaders;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/RenderSystem.h"
@@ -242,6 +243,20 @@ TEST_F(RenderTest, PassesRunAfterTheWorldInTheirOrder) {
     system.RemovePass(*late);
     system.RenderFrame();
     EXPECT_THAT(recorder.events, ElementsAre("begin", "quad", "canvas@100", "end"));
+}
+
+TEST_F(RenderTest, ABackendWithoutCameraImagesDrawsTheWorldAndLeavesTheEffectsOut) {
+    struct Effect : engine::ImageEffect {
+        int runs = 0;
+        void OnRenderImage(engine::Renderer&, const engine::RenderImage&) override { ++runs; }
+    };
+    auto* effect = camera_->gameObject().AddComponent<Effect>();
+    AddSprite(1, "Default", 0);
+    RecordingRenderer recorder;
+    engine::RenderSystem system(recorder);
+    system.RenderFrame();
+    EXPECT_THAT(recorder.events, ElementsAre("begin", "quad", "end"));
+    EXPECT_EQ(effect->runs, 0);
 }
 
 TEST_F(RenderTest, InstalledSystemDrawsAtTheRenderPhaseAndStopsWhenReleased) {
