@@ -109,6 +109,12 @@ void RegisterUiTypes() {
         .Field("captionText", &Dropdown::captionText)
         .Field("captionImage", &Dropdown::captionImage)
         .Field("onValueChanged", &Dropdown::onValueChanged)
+        .Field("itemHeight", &Dropdown::itemHeight)
+        .Field("itemFontSize", &Dropdown::itemFontSize)
+        .Field("itemColor", &Dropdown::itemColor)
+        .Field("itemSelectedColor", &Dropdown::itemSelectedColor)
+        .Field("itemTextColor", &Dropdown::itemTextColor)
+        .Field("itemSprite", &Dropdown::itemSprite)
         .Method("SetValue", &Dropdown::SetValue)
         .Method("Show", &Dropdown::Show)
         .Method("Hide", &Dropdown::Hide);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/events/EventHandlers.h"
 #include "engine/resources/FieldCodec.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,8 +20,15 @@ struct DropdownOption {
 };
 
 // A list of options with one chosen (value, an index); the caption shows the chosen option.
-class Dropdown : public Component {
+// A tap opens the list below the box, drawn above the rest of the UI: tapping an option chooses
+// it, tapping anywhere else closes the list.
+class Dropdown : public Component, public IPointerClickHandler {
 public:
+    // Sorting orders of the open list and of the screen-wide catcher of taps beside it.
+    static constexpr int ListSortingOrder = 30000;
+    static constexpr const char* ListName = "DropdownList";
+    static constexpr const char* BlockerName = "Blocker";
+
     bool interactable = true;
     std::vector<DropdownOption> options;
     // Written by content; code sets it through SetValue so that listeners hear of it.
@@ -28,6 +36,13 @@ public:
     Ref<Text> captionText;
     Ref<Image> captionImage;
     UiEvent<std::int32_t> onValueChanged;
+    // How the open list looks; an item height of 0 is the box's own height.
+    float itemHeight = 0;
+    int itemFontSize = 24;
+    Color itemColor{0.96f, 0.96f, 0.96f, 1};
+    Color itemSelectedColor{0.78f, 0.88f, 1, 1};
+    Color itemTextColor{0.196f, 0.196f, 0.196f, 1};
+    Ref<Sprite> itemSprite;
 
     // Clamps to the options; invokes the list only when the value changes.
     void SetValue(std::int32_t newValue);
@@ -40,14 +55,24 @@ public:
     // The open list; choosing from it closes it.
     bool IsExpanded() const { return expanded_; }
     void Show();
-    void Hide() { expanded_ = false; }
+    void Hide();
     void Select(std::int32_t index);
+    // The open list's object (items "Item0", "Item1", ...), null while closed.
+    GameObject* List() const { return list_.Get(); }
 
     void Awake() override { SetValueWithoutNotify(value); }
+    void OnDisable() override { Hide(); }
+    void OnDestroy() override { Hide(); }
+    void OnPointerClick(PointerEventData& eventData) override;
 
 private:
     std::int32_t ClampValue(std::int32_t v) const;
+    void BuildList();
+    void BuildBlocker();
+    void BuildItem(GameObject& list, std::int32_t index, float height);
     bool expanded_ = false;
+    Ref<GameObject> list_;
+    Ref<GameObject> blocker_;
 };
 
 // An option is "text" or {"text": "...", "image": "sprite path"}.

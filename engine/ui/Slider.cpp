@@ -1,5 +1,10 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/events/PointerEventData.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,6 +75,45 @@ void Slider::UpdateVisuals() {
         handle->anchorMax = max;
         handle->Sync();
     }
+}
+
+RectTransform* Slider::TrackRect() const {
+    for (RectTransform* part : {handleRect.Get(), fillRect.Get()})
+        if (part)
+            if (auto* parent = part->ParentRectTransform()) return parent;
+    return dynamic_cast<RectTransform*>(&transform());
+}
+
+void Slider::SetFromPointer(const PointerEventData& eventData) {
+    if (!IsActiveAndEnabled() || !interactable || eventData.button != InputButton::Left) return;
+    RectTransform* track = TrackRect();
+    if (!track) return;
+    Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    Vec2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *track, eventData.position, root ? root->EventCamera() : nullptr, local))
+        return;
+    const UiRect area = track->rect();
+    const int axis = AxisOf(direction);
+    const float length = axis == 0 ? area.width : area.height;
+    if (length <= 0) return;
+    const float along = axis == 0 ? (local.x - area.x) / length : (local.y - area.y) / length;
+    const float n = std::clamp(along, 0.0f, 1.0f);
+    SetNormalizedValue(Reversed(direction) ? 1 - n : n);
+}
+
+void Slider::OnPointerDown(PointerEventData& eventData) {
+    SetFromPointer(eventData);
+}
+
+// The value follows the finger from its first movement, not only past the drag threshold.
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
+
+void Slider::OnDrag(PointerEventData& eventData) {
+    SetFromPointer(eventData);
 }
 
 } // namespace engine

@@ -1,9 +1,12 @@
 #include "UiTestSupport.h"
 
 #include "engine/core/Delegate.h"
+#include "engine/events/PointerEventData.h"
 #include "engine/resources/TypeBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/DropdownItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -238,6 +241,125 @@ TEST_F(UiWidgetsTest, FixtureSceneWithEveryWidgetLoadsAndLaysOut) {
     EXPECT_EQ(list.items.front().graphic->gameObject().Name(), "Background");
     EXPECT_EQ(list.items.back().graphic->gameObject().Name(), "Handle");
     EXPECT_EQ(list.items.size(), 16u);
+}
+
+} // namespace
+
+namespace {
+
+// An overlay canvas over the 720 x 1280 screen (canvas units are screen pixels) with the UI system.
+class UiPointerWidgetsTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ui = engine::UiSystem::Install(*world);
+        engine::RectTransform& root = Rect("Canvas", nullptr, {720, 1280});
+        root.gameObject().AddComponent<engine::Canvas>();
+        canvas = &root;
+    }
+    void Frame() { world->Frame(1.0f / 60); }
+    // The topmost graphic's object at a screen point (pixels from the bottom-left).
+    std::string HitAt(Vec2 point) {
+        engine::Graphic* hit = ui->Raycast(point);
+        return hit ? hit->gameObject().Name() : "nothing";
+    }
+    static engine::PointerEventData Pointer(Vec2 at, engine::InputButton button = engine::InputButton::Left) {
+        engine::PointerEventData data;
+        data.position = at;
+        data.button = button;
+        return data;
+    }
+
+    std::shared_ptr<engine::UiSystem> ui;
+    engine::RectTransform* canvas = nullptr;
+    Listener listener;
+};
+
+TEST_F(UiPointerWidgetsTest, TheOpenDropdownListDrawsAboveEverythingAndItsOptionsTakeTaps) {
+    // A 300 x 60 box at the screen's centre (360, 640); a button lies where the list opens.
+    engine::RectTransform& box = Rect("Dropdown", *canvas, {300, 60});
+    box.gameObject().AddComponent<engine::Image>();
+    auto* dropdown = box.gameObject().AddComponent<engine::Dropdown>();
+    dropdown->AddOptions({"Hats", "Scarves", "Shoes"});
+    dropdown->onValueChanged.AddListener(
+        engine::Delegate<void(std::int32_t)>::Bind<&Listener::OnInt>(&listener));
+    engine::RectTransform& below = Rect("Below", *canvas, {300, 300});
+    below.SetAnchoredPosition({0, -200});
+    below.gameObject().AddComponent<engine::Image>();
+    Frame();
+    EXPECT_EQ(HitAt({360, 490}), "Below");
+
+    auto tap = Pointer({360, 640});
+    dropdown->OnPointerClick(tap);
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Frame();
+    // Rows of the box's height hang under it: "Scarves" is the second, 580 to 520.
+    EXPECT_EQ(HitAt({360, 550}), "Item1");
+    EXPECT_EQ(HitAt({360, 490}), "Item2");
+    EXPECT_EQ(HitAt({100, 100}), "Blocker") << "a tap beside the list does not reach what is below";
+    const auto* row = dropdown->List()->FindChild("Item0/Label")->GetComponent<engine::Text>();
+    EXPECT_EQ(row->text, "Hats");
+
+    auto option = Pointer({360, 550});
+    dropdown->List()->FindChild("Item1")->GetComponent<engine::DropdownItem>()->OnPointerClick(option);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value, 1);
+    EXPECT_EQ(listener.ints, std::vector<int>{1});
+    Frame();
+    EXPECT_EQ(HitAt({360, 490}), "Below") << "the list is gone";
+
+    // A tap beside the open list closes it and chooses nothing.
+    dropdown->OnPointerClick(tap);
+    Frame();
+    auto* blocker = world->FindByPath("Canvas/Blocker");
+    ASSERT_NE(blocker, nullptr);
+    auto beside = Pointer({100, 100});
+    blocker->GetComponent<engine::DropdownItem>()->OnPointerClick(beside);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(listener.ints, std::vector<int>{1});
+
+    // Switched off while open, it leaves nothing behind on the canvas.
+    dropdown->OnPointerClick(tap);
+    box.gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(world->FindByPath("Canvas/Blocker"), nullptr);
+    auto right = Pointer({360, 640}, engine::InputButton::Right);
+    box.gameObject().SetActive(true);
+    dropdown->OnPointerClick(right);
+    EXPECT_FALSE(dropdown->IsExpanded()) << "only the primary button opens it";
+}
+
+TEST_F(UiPointerWidgetsTest, ASliderFollowsThePointerAlongItsTrack) {
+    // A 400-wide track centred at x 360: from 160 to 560.
+    engine::RectTransform& slider = Rect("Slider", *canvas, {400, 40});
+    engine::RectTransform& area = Rect("Handle Slide Area", slider, {400, 40});
+    engine::RectTransform& handle = Rect("Handle", area, {20, 40});
+    auto* s = slider.gameObject().AddComponent<engine::Slider>();
+    s->handleRect = &handle;
+    s->onValueChanged.AddListener(engine::Delegate<void(float)>::Bind<&Listener::OnFloat>(&listener));
+    Frame();
+
+    struct Case {
+        const char* name;
+        float x;
+        float expected;
+    };
+    const Case cases[] = {{"a quarter", 260, 0.25f}, {"the far end", 560, 1}, {"past the start", 20, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto press = Pointer({c.x, 640});
+        s->OnPointerDown(press);
+        EXPECT_NEAR(s->value, c.expected, 1e-4f);
+    }
+    auto drag = Pointer({460, 660});
+    s->OnDrag(drag);
+    EXPECT_NEAR(s->value, 0.75f, 1e-4f);
+    EXPECT_EQ(listener.floats.size(), 4u);
+
+    s->interactable = false;
+    auto ignored = Pointer({160, 640});
+    s->OnPointerDown(ignored);
+    EXPECT_NEAR(s->value, 0.75f, 1e-4f);
 }
 
 } // namespace
