@@ -34,6 +34,7 @@ void AddInputCommands(CommandTable& table);
 void AddDialogCommands(CommandTable& table);
 void AddLevelCommands(CommandTable& table);
 void AddAdsCommands(CommandTable& table);
+void AddUiCommands(CommandTable& table);
 
 // Shared by the groups.
 bool ParseCount(const std::string& text, int& out);

@@ -103,6 +103,7 @@ const CommandTable& Commands() {
         AddDialogCommands(t);
         AddLevelCommands(t);
         AddAdsCommands(t);
+        AddUiCommands(t);
         return t;
     }();
     return table;

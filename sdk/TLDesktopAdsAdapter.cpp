@@ -28,7 +28,7 @@ using UI = TLDesktopUi;
 
 // Sizes in canvas units of the 720x1280 reference screen.
 constexpr engine::Vec2 kStripSize{720, 96};
-constexpr engine::Vec2 kRectSize{480, 400};
+constexpr engine::Vec2 kRectSize{420, 350};
 constexpr engine::Vec2 kVideoSize{640, 360};
 constexpr engine::Vec2 kCloseSize{180, 72};
 constexpr float kBarHeight = 14;

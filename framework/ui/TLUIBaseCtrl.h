@@ -26,6 +26,8 @@ public:
 
     bool IsShow() const { return m_isShow || m_isLogicShow; }
     bool IsLogicShow() const { return m_isLogicShow; }
+    // The view is loaded and shown (not only asked for).
+    bool IsViewShown() const { return m_isShow; }
     const engine::Variant& UserData() const { return m_userData; }
     void SetUserData(engine::Variant data) { m_userData = std::move(data); }
 

@@ -43,5 +43,6 @@ void TLUIBaseView::OnDestroy() {
 }
 
 void TLUIBaseView::Register() {
-    engine::TypeBuilder<TLUIBaseView>("TLUIBaseView");
+    // Content binds close buttons to it (a panel whose way of closing its template decides).
+    engine::TypeBuilder<TLUIBaseView>("TLUIBaseView").Method("CloseView", &TLUIBaseView::CloseView);
 }

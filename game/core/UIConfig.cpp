@@ -5,11 +5,16 @@
 void UIConfig::Init() {
     m_UIMaps.clear();
     const TLUIVo panels[] = {
-        {KHUIConfig::GameUI, "GameUI", 0, false},         {KHUIConfig::GameWinPanel, "GameWinPanel", 10, false},
-        {KHUIConfig::GameLosePanel, "GameLosePanel", 10, false}, {KHUIConfig::BagItemPanel, "BagItemPanel", 0, false},
-        {KHUIConfig::SetUpPanel, "SetUpPanel", 0, false},  {KHUIConfig::AnswerPanel, "AnswerPanel", 0, false},
-        {KHUIConfig::TipPanel, "TipPanel", 0, false},      {KHUIConfig::BagPanel, "BagPanel", 0, true},
-        {KHUIConfig::GuidePanel, "GuidePanel", 1, false},  {KHUIConfig::WardrobePanel, "WardrobePanel", 0, false},
+        {KHUIConfig::GameUI, "Templates/GameUI", 0, false},
+        {KHUIConfig::GameWinPanel, "Templates/GameWinPanel", 10, false},
+        {KHUIConfig::GameLosePanel, "Templates/GameLosePanel", 10, false},
+        {KHUIConfig::BagItemPanel, "Templates/BagItemPanel", 0, false},
+        {KHUIConfig::SetUpPanel, "Templates/SetUpPanel", 0, false},
+        {KHUIConfig::AnswerPanel, "Templates/AnswerPanel", 0, false},
+        {KHUIConfig::TipPanel, "Templates/TipPanel", 0, false},
+        {KHUIConfig::BagPanel, "Templates/BagPanel", 0, true},
+        {KHUIConfig::GuidePanel, "Templates/GuidePanel", 1, false},
+        {KHUIConfig::WardrobePanel, "Templates/WardrobePanel", 0, false},
     };
     for (const TLUIVo& vo : panels) m_UIMaps.emplace(vo.UIID, vo);
 }

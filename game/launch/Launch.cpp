@@ -7,6 +7,7 @@
 #include "game/core/KHAtlasManager.h"
 #include "game/core/KHConfig.h"
 #include "game/core/KHExecuteTag.h"
+#include "game/core/KHUIConfig.h"
 #include "game/core/KHUserDataManager.h"
 #include "game/core/LevelVoCfgMgr.h"
 #include "game/core/TipVoCfgMgr.h"
@@ -14,6 +15,12 @@
 #include "game/launch/LaunchSettings.h"
 #include "game/level/LevelBaseCommand.h"
 #include "game/level/LevelManager.h"
+#include "game/panels/AnswerPanelCtrl.h"
+#include "game/panels/GameLosePanelCtrl.h"
+#include "game/panels/GameWinPanelCtrl.h"
+#include "game/panels/GuidePanelCtrl.h"
+#include "game/panels/SetUpPanelCtrl.h"
+#include "game/panels/TipPanelCtrl.h"
 
 #include "framework/audio/KHAudioCtrl.h"
 #include "framework/audio/TLAudioManager.h"
@@ -21,11 +28,13 @@
 #include "framework/core/TLExecuteMgr.h"
 #include "framework/core/TLLaunchApp.h"
 #include "framework/drag/DragManager.h"
+#include "framework/ui/TLUIMananger.h"
 
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
 
+#include <memory>
 #include <string_view>
 
 const std::string& Launch::Key() {
@@ -43,7 +52,22 @@ void Launch::StartUp() {
 // GameWinPanel, GameLosePanel, BagItemPanel, TipPanel, SetUpPanel, AnswerPanel, GuidePanel,
 // WardrobePanel, as each controller joins the game.
 void Launch::_initUI() {
+    // A start-up owns the panel registry: it listens on this boot's event bus, with this boot's
+    // controllers only (a second boot in one process, in tests and tools, starts clean).
+    TLUIMananger::SP().Restart();
     UIConfig::Init();
+    registerPanel<GameWinPanelCtrl>(KHUIConfig::GameWinPanel);
+    registerPanel<GameLosePanelCtrl>(KHUIConfig::GameLosePanel);
+    registerPanel<TipPanelCtrl>(KHUIConfig::TipPanel);
+    registerPanel<SetUpPanelCtrl>(KHUIConfig::SetUpPanel);
+    registerPanel<AnswerPanelCtrl>(KHUIConfig::AnswerPanel);
+    registerPanel<GuidePanelCtrl>(KHUIConfig::GuidePanel);
+}
+
+template <class TCtrl> void Launch::registerPanel(std::int32_t uiID) {
+    const TLUIVo* vo = UIConfig::GetTLUIVo(uiID);
+    if (!vo) return;
+    TLUIMananger::SP().RegisterUICtrl(uiID, std::make_shared<TCtrl>(*vo));
 }
 
 void Launch::_initKeyhole() {

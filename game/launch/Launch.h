@@ -2,6 +2,7 @@
 
 #include "framework/core/TLLaunchApp.h"
 
+#include <cstdint>
 #include <string>
 
 // The game's launcher: the director creates it by the class name in its settings, once, before
@@ -25,6 +26,7 @@ public:
 
 private:
     void _initUI();
+    template <class TCtrl> void registerPanel(std::int32_t uiID);
     void _initKeyhole();
     void _initRes();
     void _initCfg();

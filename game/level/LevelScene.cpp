@@ -9,7 +9,9 @@
 #include "sdk/KHADSManager.h"
 
 #include "framework/core/TLEventManager.h"
+#include "framework/ui/TLUIBaseCtrl.h"
 #include "framework/ui/TLUIEvent.h"
+#include "framework/ui/TLUIMananger.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,21 +35,33 @@ void RaisePanelEvent(const char* tag, std::int32_t uiID) {
 } // namespace
 
 void LevelScene::Awake() {
+    showGameUI();
+    subscribeGameOver();
+}
+
+void LevelScene::Start() {
+    subscribeChangeStage();
+    setUpTransition();
+    showGuideOnce();
+    KHADSManager::ShowBanner(KHADSManager::BannerAdsID);
+}
+
+void LevelScene::showGameUI() {
     RaisePanelEvent(TLUIEvent::UIShow, KHUIConfig::GameUI);
+}
+
+void LevelScene::subscribeGameOver() {
     if (TLEventManager::SP)
         TLEventManager::SP->AddEvent(
             KHEvent::GameOver, [this](const std::string& tag, TLEventArgs args) { onGameOver(tag, args); },
             this);
 }
 
-void LevelScene::Start() {
+void LevelScene::subscribeChangeStage() {
     if (m_TotalStage > 1 && TLEventManager::SP)
         TLEventManager::SP->AddEvent(
             KHEvent::ChangeStage,
             [this](const std::string& tag, TLEventArgs args) { onChangeStage(tag, args); }, this);
-    setUpTransition();
-    showGuideOnce();
-    KHADSManager::ShowBanner(KHADSManager::BannerAdsID);
 }
 
 void LevelScene::OnDestroy() {
@@ -64,11 +78,14 @@ void LevelScene::setUpTransition() {
     m_CurStage = transition->CurStage();
 }
 
+// The guide counts as seen only once its panel is on screen: a content without the panel (or
+// whose template fails) must not cost the player the guide for good.
 void LevelScene::showGuideOnce() {
     KHUserDataManager& user = KHUserDataManager::SP();
     if (user.IsGuide()) return;
     RaisePanelEvent(TLUIEvent::UIShow, KHUIConfig::GuidePanel);
-    user.SetIsGuide(true);
+    const TLUIBaseCtrl* guide = TLUIMananger::SP().GetUICtrl(KHUIConfig::GuidePanel);
+    if (guide && guide->IsViewShown()) user.SetIsGuide(true);
 }
 
 void LevelScene::onChangeStage(const std::string& /*tag*/, TLEventArgs args) {

@@ -28,9 +28,14 @@ public:
 
     static void Register();
 
-private:
+protected:
+    void showGameUI();
+    void subscribeGameOver();
+    void subscribeChangeStage();
     void setUpTransition();
     void showGuideOnce();
+
+private:
     void onChangeStage(const std::string& tag, TLEventArgs args);
     void onGameOver(const std::string& tag, TLEventArgs args);
     engine::Routine tearDownNextFrame();

@@ -1,3 +1,23 @@
 #include "game/panels/PanelTypes.h"
 
-void RegisterPanelTypes() {}
+#include "game/panels/AnswerPanel.h"
+#include "game/panels/GameLosePanel.h"
+#include "game/panels/GameOverPanel.h"
+#include "game/panels/GameUIChildView.h"
+#include "game/panels/GameWinPanel.h"
+#include "game/panels/GuidePanel.h"
+#include "game/panels/KHLangText.h"
+#include "game/panels/SetUpPanel.h"
+#include "game/panels/TipPanel.h"
+
+void RegisterPanelTypes() {
+    KHLangText::Register();
+    GameOverPanel::Register();
+    GameWinPanel::Register();
+    GameLosePanel::Register();
+    GameUIChildView::Register();
+    TipPanel::Register();
+    AnswerPanel::Register();
+    SetUpPanel::Register();
+    GuidePanel::Register();
+}

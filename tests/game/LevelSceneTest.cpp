@@ -6,7 +6,11 @@
 
 #include "sdk/KHADSManager.h"
 
+#include "game/core/KHUIConfig.h"
+
 #include "framework/core/TLSaveData.h"
+#include "framework/ui/TLUIBaseCtrl.h"
+#include "framework/ui/TLUIMananger.h"
 
 #include <string>
 #include <vector>
@@ -103,7 +107,18 @@ TEST_F(LevelSceneTest, StageChangesTakeAnAbsoluteStageOrAStepAndKeepWhatTheTrans
     }
 }
 
+// A guide panel that is shown whenever it is asked for, as a loaded view would be.
+class ShownGuide : public TLUIBaseCtrl {
+public:
+    bool Show() override {
+        m_isShow = m_isLogicShow = true;
+        return true;
+    }
+};
+
 TEST_F(LevelSceneTest, GuidePanelShowsInTheFirstLevelSceneOfAnInstallOnly) {
+    TLUIMananger::SP().Restart();
+    ASSERT_TRUE(TLUIMananger::SP().RegisterUICtrl(KHUIConfig::GuidePanel, std::make_shared<ShownGuide>()));
     ASSERT_FALSE(KHUserDataManager::SP().IsGuide());
     LoadScene("OneStage");
     Frames(1);
@@ -122,6 +137,20 @@ TEST_F(LevelSceneTest, GuidePanelShowsInTheFirstLevelSceneOfAnInstallOnly) {
     // A new run reads the flag back from the save.
     KHUserDataManager::SP().Init();
     laterScene("OneStage");
+    TLUIMananger::SP().Restart();
+}
+
+TEST_F(LevelSceneTest, AGuideThatCouldNotBeShownIsNotRecordedAsSeen) {
+    TLUIMananger::SP().Restart(); // no guide panel at all
+    LoadScene("OneStage");
+    Frames(2);
+    EXPECT_EQ(Raised("TLUIShow"), (std::vector<std::string>{"TLUIShow 1", "TLUIShow 9"}));
+    EXPECT_FALSE(KHUserDataManager::SP().IsGuide());
+    journal_.clear();
+    LoadScene("ThreeStages");
+    Frames(1);
+    EXPECT_EQ(Raised("TLUIShow"), (std::vector<std::string>{"TLUIShow 1", "TLUIShow 9"}))
+        << "asked for again";
 }
 
 TEST_F(LevelSceneTest, GameOverTearsTheLevelDownNextFrameAndKeepsTheMainCamera) {

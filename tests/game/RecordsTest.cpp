@@ -103,7 +103,7 @@ TEST(UIConfig, DescribesTheTenPanels) {
     EXPECT_EQ(UIConfig::m_UIMaps.size(), 10u);
     const TLUIVo* bag = UIConfig::GetTLUIVo(KHUIConfig::BagPanel);
     ASSERT_NE(bag, nullptr);
-    EXPECT_EQ(bag->Url, "BagPanel");
+    EXPECT_EQ(bag->Url, "Templates/BagPanel");
     EXPECT_TRUE(bag->IsLink);
     EXPECT_EQ(UIConfig::GetTLUIVo(KHUIConfig::GameWinPanel)->Order, 10);
     EXPECT_EQ(UIConfig::GetTLUIVo(KHUIConfig::GuidePanel)->Order, 1);

@@ -1,0 +1,15 @@
+#include "game/panels/AnswerPanel.h"
+
+#include "engine/resources/TypeBuilder.h"
+
+void AnswerPanel::Register() {
+    engine::TypeBuilder<AnswerPanel>("AnswerPanel", "GameUIChildView")
+        .Field("Box", &AnswerPanel::Box)
+        .Field("TipImg", &AnswerPanel::TipImg)
+        .Field("TipText", &AnswerPanel::TipText)
+        .Field("NextBtn", &AnswerPanel::NextBtn)
+        .Field("PreBtn", &AnswerPanel::PreBtn)
+        .Field("MissingTxt", &AnswerPanel::MissingTxt)
+        .Field("m_MissingPictureText", &AnswerPanel::m_MissingPictureText)
+        .Field("m_NoAnswerText", &AnswerPanel::m_NoAnswerText);
+}

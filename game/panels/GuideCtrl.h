@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+// One step of the tutorial overlay: where its list item and its target are, and what it expects.
+struct GuideCtrl {
+    engine::Vec2 listPos{};
+    engine::Vec2 subPos{};
+    bool isDrop = false;
+    bool isStart = false;
+    bool isNext = false;
+
+    GuideCtrl() = default;
+    GuideCtrl(engine::Vec2 listPos, engine::Vec2 subPos, bool isDrop, bool isStart, bool isNext)
+        : listPos(listPos), subPos(subPos), isDrop(isDrop), isStart(isStart), isNext(isNext) {}
+};

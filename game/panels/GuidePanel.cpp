@@ -1,0 +1,7 @@
+#include "game/panels/GuidePanel.h"
+
+#include "engine/resources/TypeBuilder.h"
+
+void GuidePanel::Register() {
+    engine::TypeBuilder<GuidePanel>("GuidePanel", "TLUIBaseView");
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/panels/GameUIChildView.h"
+
+#include "framework/ui/TLButtonScale.h"
+#include "framework/ui/TLButtonToggle.h"
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+
+// The settings panel's view: the volume with its sound on/off look, replay, title, help, and the
+// hint for a rewarded video.
+class SetUpPanel : public GameUIChildView {
+public:
+    engine::Ref<engine::RectTransform> Box;
+    engine::Ref<engine::Button> RateBtn;
+    engine::Ref<TLButtonToggle> SoundToggle;
+    engine::Ref<engine::Slider> SoundSlider;
+    engine::Ref<TLButtonScale> ReplayBtn;
+    engine::Ref<TLButtonScale> HomeBtn;
+    engine::Ref<TLButtonScale> HelpBtn;
+    engine::Ref<TLButtonScale> AnswerBtn;
+
+    static void Register();
+};
