@@ -3,8 +3,8 @@
 #include "app/AppTypes.h"
 
 #include "framework/FrameworkTypes.h"
-#include "game/GameTypes.h"
 #include "framework/core/TLDirector.h"
+#include "game/GameTypes.h"
 #include "sdk/AdsDebug.h"
 #include "sdk/AdsUtils.h"
 #include "sdk/KHADSManager.h"
@@ -12,34 +12,40 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/anim/Animation.h"
-#include "engine/events/EventSystem.h"
-#include "engine/events/UiRaycaster.h"
-#include "engine/fsm/FsmGlobals.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/UiRaycaster.h"
+#include "engine/fsm/FsmGlobals.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JavaVm.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
-#include "engine/resources/AssetLoader.h"
 #include "engine/render/RenderComponent.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/AssetLoader.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/FsmDisplayHooks.h"
 #include "engine/ui/UiRenderPass.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/tween/Tweens.h"
 
 #include <nlohmann/json.hpp>
+
+#if defined(__ANDROID__)
+#include <SDL_system.h>
+#endif
 
 #include <iostream>
 
@@ -48,6 +54,20 @@
 #endif
 
 namespace app {
+
+namespace {
+
+// On a phone the activity's VM carries the plugin SDK and the dialog library; a desktop has none.
+void AttachJavaBridge() {
+#if defined(__ANDROID__)
+    if (engine::JavaVm::Available()) return;
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    JavaVM* vm = nullptr;
+    if (env && env->GetJavaVM(&vm) == JNI_OK) engine::JavaVm::Attach(vm);
+#endif
+}
+
+} // namespace
 
 GameHost::GameHost(const Options& options) : options_(options) {
     engine::Time::Reset();
@@ -69,6 +89,10 @@ GameHost::GameHost(const Options& options) : options_(options) {
     RegisterGameTypes();
     RegisterAppTypes();
     world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
+    // What the Java side's threads hand over runs at the start of each frame.
+    engine::MainThreadQueue::MarkMainThread();
+    engine::MainThreadQueue::Install(*world_);
+    AttachJavaBridge();
     tweens_ = std::make_unique<engine::Tweens>();
     tweens_->Install(*world_);
     animation_ = std::make_unique<engine::Animation>();
@@ -137,11 +161,13 @@ bool GameHost::Boot(std::string& error, bool& badFlag) {
     badFlag = false;
     if (!ReadProjectSettings(error)) return false;
     if (!options_.scene.empty() && !engine::AssetLoader::SceneExists(options_.scene)) {
-        error = "--scene " + options_.scene + ": no such scene in " + engine::Resources::Root().string() + "/Scenes";
+        error = "--scene " + options_.scene + ": no such scene in " + engine::Resources::Root().string() +
+                "/Scenes";
         badFlag = true;
         return false;
     }
-    if (engine::Trace::Enabled()) engine::Trace::Emit("boot", {{"content", engine::Resources::Root().string()}});
+    if (engine::Trace::Enabled())
+        engine::Trace::Emit("boot", {{"content", engine::Resources::Root().string()}});
     try {
         TLDirector::Initialize();
     } catch (const TLBootError& e) {
@@ -173,7 +199,9 @@ int GameHost::BootOrExitCode() {
     return badFlag ? 2 : 1;
 }
 
-void GameHost::Frame(float seconds) { world_->Frame(seconds); }
+void GameHost::Frame(float seconds) {
+    world_->Frame(seconds);
+}
 
 void GameHost::UseRenderer(std::unique_ptr<engine::Renderer> renderer) {
     render_.reset();

@@ -8,6 +8,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
+  default-jdk-headless
 )
 
 missing=()
