@@ -2,8 +2,11 @@
 
 #include "app/Script.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +38,7 @@ void AddDialogCommands(CommandTable& table);
 void AddLevelCommands(CommandTable& table);
 void AddAdsCommands(CommandTable& table);
 void AddUiCommands(CommandTable& table);
+void AddBookCommands(CommandTable& table);
 
 // Shared by the groups.
 bool ParseCount(const std::string& text, int& out);
@@ -45,6 +49,9 @@ bool IsUtf8(std::string_view text);
 // The text with every byte that is not part of UTF-8 written as \xNN, for reports.
 std::string EscapeNonUtf8(std::string_view text);
 CommandValidator Words(std::size_t min, std::size_t max);
+// The player record as the game wrote it: the save file's own bytes, decrypted with the package
+// identifier; none, with `seen` saying why, when there is no readable record.
+std::optional<nlohmann::json> SavedRecord(std::string& seen);
 // Records the expectation in the trace; on failure `failure` says what was wanted and seen.
 CommandOutcome Expectation(const ScriptCommand& command, ScriptRunner& runner, bool held,
                            const std::string& wanted, const std::string& seen, std::string& failure);

@@ -104,6 +104,7 @@ const CommandTable& Commands() {
         AddLevelCommands(t);
         AddAdsCommands(t);
         AddUiCommands(t);
+        AddBookCommands(t);
         return t;
     }();
     return table;

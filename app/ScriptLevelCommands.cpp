@@ -89,7 +89,8 @@ CommandSpec EndLevelCommand(bool won) {
             }};
 }
 
-// The record as the game wrote it: the save file's own bytes, decrypted with the package id.
+} // namespace
+
 std::optional<nlohmann::json> SavedRecord(std::string& seen) {
     const std::string& name = KHUserDataManager::SP().DataName();
     const auto file = TLSaveData::FilePath(name.empty() ? std::string(KHUserDataManager::DefaultDataName) +
@@ -113,6 +114,8 @@ std::optional<nlohmann::json> SavedRecord(std::string& seen) {
     }
     return record;
 }
+
+namespace {
 
 // A value that reads as JSON is compared as JSON (1, true, "s2", {...}); anything else as text.
 nlohmann::json ExpectedValue(const std::string& text) {

@@ -16,9 +16,7 @@
 #include "game/level/LevelScene.h"
 #include "game/levels/DVLevelTypes.h"
 #include "game/panels/PanelTypes.h"
-#include "game/stage/NumStageItem.h"
-#include "game/stage/StageItem.h"
-#include "game/stage/StageScene.h"
+#include "game/stage/StageTypes.h"
 
 void RegisterGameTypes() {
     KHConfig::Register();
@@ -32,9 +30,7 @@ void RegisterGameTypes() {
     LaunchScene::Register();
     Welcome::Register();
     OpeningLevel::Register();
-    StageItem::Register();
-    NumStageItem::Register();
-    StageScene::Register();
+    RegisterStageTypes();
     RegisterInventoryTypes();
     RegisterActionTypes();
     RegisterPanelTypes();

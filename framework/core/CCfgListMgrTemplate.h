@@ -22,6 +22,8 @@ public:
 
     virtual const Table& ItemTable() const { return m_ItemTable; }
 
+    void Clear() override { m_ItemTable.clear(); }
+
     bool Init(std::optional<std::string_view> text) override {
         auto rows = TabReader<TItem>::ReadForInit(TManager::TableName, text, !m_ItemTable.empty());
         if (!rows) return false;

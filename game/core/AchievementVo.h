@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // An achievement: its picture and the level it belongs to.
@@ -14,6 +15,7 @@ struct AchievementVo : ITabItemWith1Key<std::int32_t> {
     std::string Level;
 
     std::int32_t GetKey1() const override { return ID; }
+    std::shared_ptr<AchievementVo> Clone() const { return std::make_shared<AchievementVo>(*this); }
 
     static constexpr auto TabFields() {
         return std::to_array<TabField<AchievementVo>>(

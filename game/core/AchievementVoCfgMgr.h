@@ -17,6 +17,7 @@ public:
     std::map<std::string, std::vector<ItemPtr>> m_Maps;
 
     bool Init(std::optional<std::string_view> text) override;
+    void Clear() override;
     // The level's achievements in ascending id, or null when it has none.
     const std::vector<ItemPtr>* GetGroup(const std::string& level) const;
 };

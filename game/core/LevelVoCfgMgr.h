@@ -14,4 +14,5 @@ public:
     std::vector<ItemPtr> LevelVoLists;
 
     bool Init(std::optional<std::string_view> text) override;
+    void Clear() override;
 };

@@ -1,5 +1,6 @@
 #include "game/launch/Launch.h"
 
+#include "game/achievements/AchievementMgr.h"
 #include "game/core/AchievementVoCfgMgr.h"
 #include "game/core/AnswerVoCfgMgr.h"
 #include "game/core/BagItemCombineVoCfgMgr.h"
@@ -21,6 +22,7 @@
 #include "game/panels/GuidePanelCtrl.h"
 #include "game/panels/SetUpPanelCtrl.h"
 #include "game/panels/TipPanelCtrl.h"
+#include "game/stage/CardStageScene.h"
 
 #include "framework/audio/KHAudioCtrl.h"
 #include "framework/audio/TLAudioManager.h"
@@ -74,14 +76,14 @@ void Launch::_initKeyhole() {
     // The plugin SDK starts here first, with Key(), once it joins the game.
     LevelManager::SP().Init();
     DragManager::SP().Init();
-    // The achievement manager subscribes here once it joins the game.
+    AchievementMgr::SP().Init();
     TLExecuteMgr::SP().Init(KHExecuteTag::TagMaxNum);
     _initRes();
     _initCfg();
     // After the tables (a first-run record opens the first levels) and after the director's boot
     // (the record's volumes go to the audio manager).
     KHUserDataManager::SP().Init();
-    LevelManager::SP().LevelOverAction.Add(LevelOverHandle::Bind<&Launch::LevelOverAction>());
+    LevelManager::SP().LevelOverAction.Add(LevelOverHandle::Bind<&CardStageScene::LevelOverAction>());
     _initChannel();
     if (TLAudioManager::SP) TLAudioManager::SP->PlayMusic(BackgroundMusic);
 }
@@ -117,10 +119,6 @@ void Launch::_initCfg() {
 
 // The distribution channel is chosen here once channels join the game.
 void Launch::_initChannel() {}
-
-void Launch::LevelOverAction() {
-    if (TLDirector::SP) TLDirector::SP->LoadScene(StageSceneName);
-}
 
 void Launch::Register() {
     engine::TypeRegistry::Instance().AddClass<Launch, TLLaunchApp>("Lockroom", ClassName);

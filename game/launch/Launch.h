@@ -12,15 +12,11 @@ public:
     static constexpr const char* ClassName = "Launch";
     static constexpr const char* ItemAtlas = "SpriteAtlas/ItemAtlas";
     static constexpr const char* BackgroundMusic = "Music/S121bj000";
-    static constexpr const char* StageSceneName = "StageScene";
 
     // The key that decrypts the SDK configuration resources, from the "LaunchSettings" asset.
     static const std::string& Key();
 
     void StartUp() override;
-
-    // Loads the level selection once a level flow has ended.
-    static void LevelOverAction();
 
     static void Register();
 

@@ -193,11 +193,10 @@ TEST(Cli, AFirstRunOpensTheOpeningLevelALaterOneTheTitleAndAWinOfS1OpensS2InTheS
     };
     EXPECT_EQ(run("first", "frames 2\nexpect scene Level0\n"), 0);
     ASSERT_EQ(run("second", "frames 2\nexpect scene Welcome\n"), 0);
-    ASSERT_EQ(run("win",
-                  "frames 2\nexpect scene Welcome\n"
-                  "tap @Canvas/StartButton\nframes 2\nexpect scene StageScene\n"
-                  "tap @Canvas/Box/NumStageItem\ntap @Canvas/Box/NumStageItem\nframes 2\nexpect scene s1\n"
-                  "win\nframes 1\n"),
+    ASSERT_EQ(run("win", "frames 2\nexpect scene Welcome\n"
+                         "tap @Canvas/StartButton\nframes 2\nexpect scene StageScene\n"
+                         "tap @Canvas/Book/Content/Page1/Bookmark1\nframes 2\nexpect scene s1\n"
+                         "win\nframes 1\n"),
               0);
 
     testing::internal::CaptureStdout();

@@ -174,6 +174,14 @@ TEST_F(TableTest, SecondInitOfAFilledTableIsRefused) {
               (std::vector<std::string>{"[ERROR] Failed to init TabManager:PropCfg, already inited"}));
     EXPECT_EQ(Keys(mgr.ItemTable()), (std::vector<std::int32_t>{1}));
     EXPECT_EQ(mgr.GetConfig(1)->Name, "old");
+
+    // A cleared table loads again, as in a new run.
+    m_Lines.clear();
+    mgr.Clear();
+    EXPECT_EQ(mgr.GetConfig(1), nullptr);
+    ASSERT_TRUE(mgr.Init(R"([{"ID":1,"Name":"new"},{"ID":2}])"));
+    EXPECT_TRUE(m_Lines.empty());
+    EXPECT_EQ(mgr.GetConfig(1)->Name, "new");
 }
 
 TEST_F(TableTest, AnEmptyArrayCountsAsNotLoaded) {

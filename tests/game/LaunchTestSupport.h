@@ -1,9 +1,14 @@
 #pragma once
 
 #include "game/GameTypes.h"
+#include "game/core/AchievementVoCfgMgr.h"
+#include "game/core/AnswerVoCfgMgr.h"
+#include "game/core/BagItemCombineVoCfgMgr.h"
+#include "game/core/BagItemVoCfgMgr.h"
 #include "game/core/KHConfig.h"
 #include "game/core/KHUserDataManager.h"
 #include "game/core/LevelVoCfgMgr.h"
+#include "game/core/TipVoCfgMgr.h"
 #include "game/launch/Welcome.h"
 #include "game/level/LevelBaseCommand.h"
 #include "game/level/LevelManager.h"
@@ -117,6 +122,9 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
+    // The content folder the game boots on.
+    virtual std::filesystem::path ContentRoot() const { return LOCKROOM_CONTENT_DIR; }
+
     void Relaunch() {
         End();
         Launch();
@@ -170,8 +178,9 @@ private:
         engine::Application::SetFocused(true);
         engine::FsmGlobals::Clear();
         engine::PlayerPrefs::Reload();
-        engine::Resources::SetRoot(LOCKROOM_CONTENT_DIR);
+        engine::Resources::SetRoot(ContentRoot());
         KHConfig::Reset(); // the cache it pointed into is gone
+        ClearTables();
         Welcome::isFirst = true;
         StageScene::ResetLists();
         LevelManager::SP().Restart();
@@ -181,6 +190,16 @@ private:
         world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
         TLDirector::Initialize();
         world_->LoadScene("Boot");
+    }
+
+    // A new process has loaded no table yet, whatever content an earlier boot of this one read.
+    static void ClearTables() {
+        AchievementVoCfgMgr::SP().Clear();
+        BagItemCombineVoCfgMgr::SP().Clear();
+        BagItemVoCfgMgr::SP().Clear();
+        LevelVoCfgMgr::SP().Clear();
+        TipVoCfgMgr::SP().Clear();
+        AnswerVoCfgMgr::SP().Clear();
     }
 
     void End() {

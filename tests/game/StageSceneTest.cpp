@@ -1,4 +1,4 @@
-#include "LaunchTestSupport.h"
+#include "StageFixtureBoot.h"
 
 #include "game/stage/NumStageItem.h"
 #include "game/stage/StageItem.h"
@@ -9,8 +9,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-
-using launch_test::GameBoot;
 
 const engine::Color kNormal{1, 1, 1, 1};
 const engine::Color kSelected{1, 0.8f, 0.2f, 1};
@@ -31,14 +29,11 @@ void Tap(StageItem& item) {
     Num(item).OnPointerClick(data);
 }
 
-class StageSceneTest : public GameBoot {
+// The flat list of the level-book fixture: 25 levels, each opening the fixture's room.
+class StageSceneTest : public stage_test::StageFixtureBoot {
 protected:
-    void SetUp() override {
-        GameBoot::SetUp();
-        Frames(2); // through the first scene into the opening level
-    }
     StageScene& EnterSelection() {
-        LoadScene("StageScene");
+        LoadScene("FlatList");
         Frames(1); // the first-frame set-up
         StageScene* scene = Find<StageScene>("StageScene");
         EXPECT_NE(scene, nullptr);
@@ -49,7 +44,7 @@ protected:
 
 TEST_F(StageSceneTest, ListsEveryLevelInOrderWithItsLockState) {
     StageScene& scene = EnterSelection();
-    ASSERT_EQ(scene.Items().size(), 2u);
+    ASSERT_EQ(scene.Items().size(), 25u);
     StageItem& first = *scene.Items()[0];
     StageItem& second = *scene.Items()[1];
     EXPECT_EQ(first.LevelID(), "s1");
@@ -74,11 +69,11 @@ TEST_F(StageSceneTest, TheFirstTapSelectsAndASecondTapOnTheSameItemStartsTheLeve
     EXPECT_EQ(NumberColor(first), kSelected);
     EXPECT_TRUE(Highlighted(first));
     Frames(1);
-    EXPECT_EQ(ActiveScene(), "StageScene");
+    EXPECT_EQ(ActiveScene(), "FlatList");
 
     Tap(first);
     Frames(1);
-    EXPECT_EQ(ActiveScene(), "s1");
+    EXPECT_EQ(ActiveScene(), "Room");
     EXPECT_EQ(SelectionLog(),
               (std::vector<std::string>{"onSelectLevel m_SelectedItem:False",
                                         "onSelectLevel m_SelectedItem:True", "onSelectLevel item"}));
@@ -99,7 +94,7 @@ TEST_F(StageSceneTest, ATapOnAnotherOpenItemMovesTheHighlight) {
     EXPECT_FALSE(Highlighted(first));
     EXPECT_TRUE(Highlighted(second));
     Frames(1);
-    EXPECT_EQ(ActiveScene(), "StageScene");
+    EXPECT_EQ(ActiveScene(), "FlatList");
     EXPECT_EQ(SelectionLog(), (std::vector<std::string>{"onSelectLevel m_SelectedItem:False",
                                                         "onSelectLevel m_SelectedItem:True",
                                                         "onSelectLevel SelectType = 0"}));
@@ -113,17 +108,17 @@ TEST_F(StageSceneTest, ALockedItemIgnoresTaps) {
     Frames(1);
     EXPECT_EQ(scene.SelectedItem(), nullptr);
     EXPECT_EQ(locked.SelectType(), StageItem::NotSelected);
-    EXPECT_EQ(ActiveScene(), "StageScene");
+    EXPECT_EQ(ActiveScene(), "FlatList");
     EXPECT_TRUE(SelectionLog().empty());
 }
 
 TEST_F(StageSceneTest, TheSortedListIsKeptForTheRun) {
     EnterSelection();
-    ASSERT_EQ(StageScene::m_Lists.size(), 2u);
+    ASSERT_EQ(StageScene::m_Lists.size(), 25u);
     // Reordered by hand: a later selection screen lists what the run kept, not the table anew.
     std::swap(StageScene::m_Lists[0], StageScene::m_Lists[1]);
     StageScene& again = EnterSelection();
-    ASSERT_EQ(again.Items().size(), 2u);
+    ASSERT_EQ(again.Items().size(), 25u);
     EXPECT_EQ(again.Items()[0]->LevelID(), "s2");
     EXPECT_EQ(again.SelectedItem(), nullptr) << "the selection lives only in the scene";
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the level selection screens and their items.
+void RegisterStageTypes();
