@@ -1,4 +1,5 @@
 #include "StageFixtureBoot.h"
+#include "support/GoldenImage.h"
 
 #include "game/core/DVInstance.h"
 #include "game/stage/Bookmark.h"
@@ -9,10 +10,14 @@
 #include "framework/ui/TLEventTriggerListener.h"
 
 #include "engine/events/PointerEventData.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRenderPass.h"
+#include "engine/ui/UiSystem.h"
 
 #include <string>
 #include <vector>
@@ -144,6 +149,22 @@ TEST_F(StageBookTest, ATapOnAnOpenBookmarkStartsItsLevelAtOnce) {
     EXPECT_EQ(ActiveScene(), "Room");
     ASSERT_TRUE(LevelManager::SP().CurLevelVo());
     EXPECT_EQ(LevelManager::SP().CurLevelVo()->ID, "s2");
+}
+
+// The first page with a passed, an open and locked levels, the first dot lit, the previous button
+// hidden.
+TEST_F(StageBookTest, TheFirstPageMatchesTheGoldenFrame) {
+    auto ui = engine::UiSystem::Install(*world_);
+    auto renderer = engine::SoftwareRenderer::Create(720, 1280);
+    ASSERT_TRUE(renderer);
+    auto system = engine::RenderSystem::Install(*world_, *renderer);
+    system->AddPass(std::make_shared<engine::UiRenderPass>(ui));
+    KHUserDataManager::SP().ChangeLevelDataType("s1");
+    EnterCardBook();
+    Frames(1);
+    engine::SurfacePtr frame = renderer->ReadPixels();
+    ASSERT_TRUE(frame);
+    golden::ExpectMatchesGolden(*frame, "book_page");
 }
 
 TEST_F(StageBookTest, LockedAndUnselectableBookmarksIgnoreTaps) {
