@@ -31,7 +31,6 @@ protected:
     void SetUp() override {
         StageFixtureBoot::SetUp();
         tweens_.Install(*world_);
-        AchievementMgr::SP().ResetAchievementVo();
     }
 
     void Unlock(std::int32_t id) {

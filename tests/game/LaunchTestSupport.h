@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/GameTypes.h"
+#include "game/achievements/AchievementMgr.h"
 #include "game/core/AchievementVoCfgMgr.h"
 #include "game/core/AnswerVoCfgMgr.h"
 #include "game/core/BagItemCombineVoCfgMgr.h"
 #include "game/core/BagItemVoCfgMgr.h"
+#include "game/core/DVInstance.h"
 #include "game/core/KHConfig.h"
 #include "game/core/KHUserDataManager.h"
 #include "game/core/LevelVoCfgMgr.h"
@@ -12,6 +14,8 @@
 #include "game/launch/Welcome.h"
 #include "game/level/LevelBaseCommand.h"
 #include "game/level/LevelManager.h"
+#include "game/stage/CardStageScene.h"
+#include "game/stage/DVStageScene.h"
 #include "game/stage/StageScene.h"
 
 #include "sdk/KHADSManager.h"
@@ -183,6 +187,10 @@ private:
         ClearTables();
         Welcome::isFirst = true;
         StageScene::ResetLists();
+        CardStageScene::m_CurPage = DVStageScene::m_CurPage = 1;
+        CardStageScene::m_CurLevel = DVStageScene::m_CurLevel = 0;
+        DVInstance::SP() = DVInstance();
+        AchievementMgr::SP().ResetAchievementVo();
         LevelManager::SP().Restart();
         // Other suites of this binary point the progress store at their own tables.
         KHUserDataManager::SP().SetLevelTable(LevelVoCfgMgr::SP());

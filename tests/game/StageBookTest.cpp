@@ -29,14 +29,6 @@ const engine::Color kLockedText{211 / 255.0f, 222 / 255.0f, 217 / 255.0f, 1};
 
 class StageBookTest : public stage_test::StageFixtureBoot {
 protected:
-    void SetUp() override {
-        StageFixtureBoot::SetUp();
-        DVInstance::SP().m_count = 0;
-    }
-    void TearDown() override {
-        DVInstance::SP().m_count = 0;
-        StageFixtureBoot::TearDown();
-    }
 
     template <class Book> Book& Enter(const std::string& scene) {
         LoadScene(scene);
@@ -220,7 +212,6 @@ TEST_F(StageBookTest, TheBookOpensOnThePageTheOutcomePanelsChose) {
 }
 
 TEST_F(StageBookTest, TheGamesBookShowsThePageNumber) {
-    CardStageScene::m_CurPage = 1;
     DVStageScene& book = Enter<DVStageScene>("RibbonBook");
     auto* label = Find<engine::Text>("Canvas/PageNumber");
     EXPECT_EQ(label->text, "1");
