@@ -2,29 +2,19 @@
 #include "app/ScriptCommandTable.h"
 #include "app/ScriptRunner.h"
 
-#include "game/core/KHEvent.h"
-#include "game/core/KHUIConfig.h"
+#include "game/actions/KHGameLose.h"
+#include "game/actions/KHGameWin.h"
 #include "game/core/KHUserDataManager.h"
 #include "game/level/LevelBaseCommand.h"
 #include "game/level/LevelManager.h"
 
-#include "sdk/KHADSManager.h"
-
-#include "framework/core/TLDirector.h"
 #include "framework/core/TLEncrypt.h"
-#include "framework/core/TLEventManager.h"
 #include "framework/core/TLSaveData.h"
-#include "framework/drag/DragManager.h"
-#include "framework/ui/TLUIEvent.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Variant.h"
 #include "engine/core/World.h"
-#include "engine/events/Physics2DEventRaycaster.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,16 +26,6 @@ namespace app {
 
 namespace {
 
-void Raise(const char* tag) {
-    if (TLEventManager::SP) TLEventManager::SP->ExecuteEvent(tag);
-}
-
-void Raise(const char* tag, engine::Variant argument) {
-    if (!TLEventManager::SP) return;
-    const std::array<engine::Variant, 1> args{argument};
-    TLEventManager::SP->ExecuteEvent(tag, args);
-}
-
 // The level being played: the level manager's current level while its scene is the active one,
 // so a level left for the selection screen cannot be won again from there.
 std::optional<std::string> PlayedLevel(ScriptRunner& runner) {
@@ -53,27 +33,6 @@ std::optional<std::string> PlayedLevel(ScriptRunner& runner) {
     const engine::Scene* active = runner.Host().World().ActiveScene();
     if (!level || !active || active->Name() != level->Path) return std::nullopt;
     return level->ID;
-}
-
-// Scene objects stop taking taps while the outcome panel is up; the UI still takes them.
-void DisableSceneRaycaster() {
-    engine::Camera* camera = TLDirector::SP ? TLDirector::SP->MainCamera() : nullptr;
-    if (!camera) return;
-    if (auto* raycaster = camera->gameObject().GetComponent<engine::Physics2DEventRaycaster>())
-        raycaster->SetEnabled(false);
-}
-
-// What the level's own outcome actions do, in their order: no drag survives, touches on the
-// scene stop, a win is recorded, an interstitial advertisement and the outcome panel show, and
-// the level hears that it is over.
-void EndLevel(bool won) {
-    DragManager::SP().ForceDestroy();
-    DisableSceneRaycaster();
-    Raise(KHEvent::GameTouchBan, engine::Variant(false));
-    if (won) Raise(KHEvent::LevelWin);
-    KHADSManager::ShowInterstitial();
-    Raise(TLUIEvent::UIShow, engine::Variant(won ? KHUIConfig::GameWinPanel : KHUIConfig::GameLosePanel));
-    Raise(KHEvent::GameOver);
 }
 
 CommandSpec EndLevelCommand(bool won) {
@@ -84,7 +43,11 @@ CommandSpec EndLevelCommand(bool won) {
                     message = std::string("cannot ") + (won ? "win" : "lose") + ": no level is being played";
                     return CommandOutcome::Refused;
                 }
-                EndLevel(won);
+                // Exactly what the level's own outcome actions do.
+                if (won)
+                    KHGameWin::Run();
+                else
+                    KHGameLose::Run();
                 return CommandOutcome::Done;
             }};
 }

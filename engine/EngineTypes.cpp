@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
@@ -15,9 +16,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TypeBuilder.h"
 #include "engine/tween/AuthoredTween.h"
 #include "engine/ui/Button.h"
@@ -170,6 +173,25 @@ void RegisterEventTypes() {
     TypeBuilder<Physics2DEventRaycaster>("Physics2DEventRaycaster");
 }
 
+// Objects that state-machine parameters and variables may name by resource path besides settings
+// assets. Each looks before it loads, so that a path of another kind stays silent.
+Object* SoundAt(std::string_view path) {
+    return Resources::Locate(path, {".wav", ".ogg"}).empty() ? nullptr : AudioClip::Load(path);
+}
+
+Object* SpriteAt(std::string_view path) {
+    if (!Resources::Locate(path, {".png"}).empty()) return Sprite::Find(path);
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string_view::npos && Resources::Load<SpriteAtlas>(path.substr(0, slash)))
+        return Sprite::Find(path);
+    return nullptr;
+}
+
+void RegisterObjectKinds() {
+    Resources::AddObjectKind(&SoundAt);
+    Resources::AddObjectKind(&SpriteAt);
+}
+
 } // namespace
 
 void RegisterEngineTypes() {
@@ -194,6 +216,7 @@ void RegisterEngineTypes() {
     AudioSource::Register();
     RegisterUiTypes();
     RegisterEventTypes();
+    RegisterObjectKinds();
 }
 
 } // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/fsm/FsmAction.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/fsm/FsmEventTarget.h"
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/fsm/FsmOwnerOrObject.h"
+#include "engine/fsm/FsmState.h"
 #include "engine/fsm/StateMachine.h"
 
 namespace engine {
@@ -40,8 +42,18 @@ FsmVariable* FsmAction::FindVariable(std::string_view name) const {
     return FsmGlobals::Find(name).get();
 }
 
+std::string FsmAction::Place() const {
+    if (!machine_) return "action '" + TypeName() + "'";
+    std::string where;
+    if (!machine_->SourceFile().empty()) where = machine_->SourceFile() + ": ";
+    where += "object '" + Owner().Path() + "': machine '" + machine_->MachineName() + "'";
+    if (state_) where += ": state '" + state_->Name() + "'";
+    if (!TypeName().empty()) where += ": action '" + TypeName() + "'";
+    return where;
+}
+
 void FsmAction::Warning(std::string_view line) const {
-    Log::Warning(line);
+    Log::Warning(Place() + ": " + std::string(line));
 }
 
 } // namespace engine

@@ -46,6 +46,10 @@ public:
     GameObject* Resolve(const FsmOwnerOrObject& object) const;
     // A variable of the owning machine, else a global of that name; null when neither exists.
     FsmVariable* FindVariable(std::string_view name) const;
+    // Where the action sits, for messages: "file: object 'a/b': machine 'M': state 'S': action 'A'"
+    // (the file only for machines read from one).
+    std::string Place() const;
+    // Logs a warning that starts with the action's place, so an author can find it.
     void Warning(std::string_view line) const;
 
 private:

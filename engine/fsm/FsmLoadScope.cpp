@@ -100,7 +100,7 @@ Variant FsmLoadScope::ReadValue(const nlohmann::json& value, FsmVarType type) {
         if (value.is_object() && value.contains("object") && value["object"].is_string())
             return ReadValue(value["object"], FsmVarType::GameObject);
         if (!value.is_string()) Fail("expected a resource path or {\"object\": path}, found " + value.dump());
-        Object* asset = Resources::LoadAsset(value.get<std::string>());
+        Object* asset = Resources::LoadObject(value.get<std::string>());
         if (!asset) Fail("references missing asset '" + value.get<std::string>() + "'");
         return Ref<Object>(asset);
     }

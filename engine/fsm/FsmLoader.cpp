@@ -1,6 +1,7 @@
 #include "engine/fsm/FsmLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/fsm/FsmActionRegistry.h"
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/fsm/FsmLoadScope.h"
@@ -104,6 +105,7 @@ void FsmLoader::Compile(const nlohmann::json& body, StateMachine& machine, LoadC
     // Everything read: only now does the machine change.
     machine.SetRestartOnEnable(restartOnEnable);
     machine.SetStartState(start);
+    machine.SetSourceFile(ctx.File());
     machine.AdoptVariables(std::move(scope.variables));
     for (std::string& event : scope.events)
         machine.AddEvent(std::move(event));
@@ -172,22 +174,48 @@ void FsmLoader::ReadAction(const nlohmann::json& body, FsmState& state, FsmLoadS
     scope.action = body["action"].get<std::string>();
     const FsmActionInfo* info = FsmActionRegistry::Instance().Find(scope.action);
     if (!info) scope.Fail("unknown action");
-    std::unique_ptr<FsmAction> action = info->create();
-    action->typeName_ = &info->name;
+    for (const auto& [key, value] : body.items())
+        if (key != "action" && !info->params.contains(key)) {
+            scope.param = key;
+            scope.Fail("unknown parameter");
+        }
+    std::set<std::string> unusable;
+    std::unique_ptr<FsmAction> action = MakeAction(*info, body, scope, unusable);
+    // A value that cannot be used leaves its parameter at its default, read again on a fresh action
+    // so that nothing of the failed reading stays behind.
+    if (!unusable.empty()) action = MakeAction(*info, body, scope, unusable);
+    for (const auto& check : info->checks) {
+        try {
+            check(*action, scope);
+        } catch (const ContentError&) {
+            // A parameter already reported keeps its default, which its own check may not like.
+            if (!unusable.contains(scope.param)) throw;
+        }
+        scope.param.clear();
+    }
+    state.AddAction(std::move(action));
+}
+
+std::unique_ptr<FsmAction> FsmLoader::MakeAction(const FsmActionInfo& info, const nlohmann::json& body,
+                                                 FsmLoadScope& scope, std::set<std::string>& unusable) {
+    const bool firstReading = unusable.empty();
+    std::unique_ptr<FsmAction> action = info.create();
+    action->typeName_ = &info.name;
     action->Reset();
     scope.foreignEvents = false;
     for (const auto& [key, value] : body.items()) {
-        if (key == "action") continue;
+        if (key == "action" || unusable.contains(key)) continue;
         scope.param = key;
-        auto param = info->params.find(key);
-        if (param == info->params.end()) scope.Fail("unknown parameter");
-        param->second.read(*action, value, scope);
+        try {
+            info.params.find(key)->second.read(*action, value, scope);
+        } catch (const ContentError& e) {
+            if (!firstReading) throw;
+            Log::Warning(e.message + "; the parameter keeps its default");
+            unusable.insert(key);
+        }
     }
     scope.param.clear();
-    for (const auto& check : info->checks)
-        check(*action, scope);
-    scope.param.clear();
-    state.AddAction(std::move(action));
+    return action;
 }
 
 void FsmLoader::ReadTransitions(const nlohmann::json& members, FsmLoadScope& scope,

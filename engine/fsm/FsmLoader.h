@@ -2,8 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <set>
+#include <string>
+
 namespace engine {
 
+class FsmAction;
+struct FsmActionInfo;
 class FsmLoadScope;
 class FsmState;
 class LoadContext;
@@ -12,6 +18,9 @@ class StateMachine;
 // Turns the body of a machine in a scene or template file into states, actions and variables
 // (format in docs/state-machines.md). A failure throws through the context, naming the file,
 // the machine, the state and the action; the machine is only changed when all of it is good.
+// A parameter whose value cannot be used (wrong type, unknown variable, missing object or asset)
+// is the exception: it warns with the same place and keeps its default, so one slip in a level
+// script does not take the whole level away.
 class FsmLoader {
 public:
     static void Compile(const nlohmann::json& body, StateMachine& machine, LoadContext& ctx);
@@ -22,6 +31,10 @@ private:
     static void ReadState(const std::string& name, const nlohmann::json& body, FsmState& state,
                           FsmLoadScope& scope);
     static void ReadAction(const nlohmann::json& body, FsmState& state, FsmLoadScope& scope);
+    // Reads the action's parameters; one whose value cannot be used is logged and added to
+    // `unusable` on the first reading, and skipped on a later one.
+    static std::unique_ptr<FsmAction> MakeAction(const FsmActionInfo& info, const nlohmann::json& body,
+                                                 FsmLoadScope& scope, std::set<std::string>& unusable);
     static void ReadTransitions(const nlohmann::json& members, FsmLoadScope& scope,
                                 std::vector<std::pair<std::string, std::string>>& out);
 };

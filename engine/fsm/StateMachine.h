@@ -45,6 +45,9 @@ public:
     bool RestartOnEnable() const { return restartOnEnable_; }
     void SetRestartOnEnable(bool restart) { restartOnEnable_ = restart; }
     bool Initialised() const { return initialised_; }
+    // The file the machine was read from ("" for one built in code); actions name it in warnings.
+    const std::string& SourceFile() const { return sourceFile_; }
+    void SetSourceFile(std::string file) { sourceFile_ = std::move(file); }
 
     const std::vector<std::unique_ptr<FsmState>>& States() const { return states_; }
     const std::vector<std::string>& Events() const { return events_; }
@@ -116,6 +119,7 @@ private:
     std::vector<FsmTransition> globalTransitions_;
     std::vector<std::shared_ptr<FsmVariable>> variables_;
     std::string startState_;
+    std::string sourceFile_;
     bool restartOnEnable_ = true;
     bool initialised_ = false;
     bool live_ = false;

@@ -4,6 +4,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/resources/AssetLoader.h"
 
+#include <algorithm>
 #include <set>
 
 namespace engine {
@@ -23,12 +24,18 @@ Cache& State() {
     return cache;
 }
 
+std::vector<Resources::ObjectKind>& ObjectKinds() {
+    static std::vector<Resources::ObjectKind> kinds;
+    return kinds;
+}
+
 bool IsSafeRelative(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = path.find('/', start);
-        const std::string_view step = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        const std::string_view step =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
         if (step == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -43,9 +50,12 @@ void Resources::SetRoot(std::filesystem::path root) {
     State().root = std::move(root);
 }
 
-const std::filesystem::path& Resources::Root() { return State().root; }
+const std::filesystem::path& Resources::Root() {
+    return State().root;
+}
 
-std::filesystem::path Resources::Locate(std::string_view path, std::initializer_list<const char*> extensions) {
+std::filesystem::path Resources::Locate(std::string_view path,
+                                        std::initializer_list<const char*> extensions) {
     if (!IsSafeRelative(path)) return {};
     const std::filesystem::path base = State().root / std::filesystem::path(std::string(path));
     std::error_code ec;
@@ -57,7 +67,9 @@ std::filesystem::path Resources::Locate(std::string_view path, std::initializer_
     return {};
 }
 
-bool Resources::Exists(std::string_view path) { return !Locate(path, {".json", ".txt", ".bytes", ""}).empty(); }
+bool Resources::Exists(std::string_view path) {
+    return !Locate(path, {".json", ".txt", ".bytes", ""}).empty();
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const auto file = Locate(path, {".json", ".txt", ".bytes", ""});
@@ -112,6 +124,18 @@ Object* Resources::LoadAsset(std::string_view path) {
     Object* raw = asset.get();
     state.assets.emplace(std::string(path), std::move(asset));
     return raw;
+}
+
+Object* Resources::LoadObject(std::string_view path) {
+    if (Object* asset = LoadAsset(path)) return asset;
+    for (ObjectKind kind : ObjectKinds())
+        if (Object* found = kind(path)) return found;
+    return nullptr;
+}
+
+void Resources::AddObjectKind(ObjectKind kind) {
+    auto& kinds = ObjectKinds();
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
 }
 
 void Resources::ClearCache() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +34,13 @@ public:
     // its type is not T. Errors in the file are logged once, naming the file and the place.
     template <class T> static T* Load(std::string_view path) { return dynamic_cast<T*>(LoadAsset(path)); }
     static Object* LoadAsset(std::string_view path);
+
+    // Any asset by resource path: a settings asset, else whatever a registered kind finds there
+    // (sprites, sounds: the engine registers its kinds with its types). Null when nothing is there.
+    static Object* LoadObject(std::string_view path);
+    using ObjectKind = Object* (*)(std::string_view path);
+    // Registering a kind twice is harmless.
+    static void AddObjectKind(ObjectKind kind);
 
     // A parsed JSON resource (scenes, templates), cached; null with `error` set when it fails.
     static const nlohmann::json* LoadJson(std::string_view path, std::string& error);

@@ -11,11 +11,22 @@ void KHStageTransitionMachine::init() {
     m_Machine = engine::Ref<engine::StateMachine>(engine::StateMachine::Find(gameObject()));
     if (!m_Machine)
         engine::Log::Warning("KHStageTransitionMachine on '" + gameObject().Path() +
-                             "' has no state machine on its object; its stages will not change");
+                             "' has no state machine on its object; its stages change at once");
+    else if (!m_Machine->FindState(StartState))
+        engine::Log::Warning("KHStageTransitionMachine on '" + gameObject().Path() + "': machine '" +
+                             m_Machine->MachineName() + "' has no state '" + StartState +
+                             "'; its stages change at once");
 }
 
 bool KHStageTransitionMachine::transformLogic() {
-    KHHelpUtils::ChangeFSMState(m_Machine.Get(), StartState);
+    engine::StateMachine* machine = m_Machine.Get();
+    // Without a machine that plays the transition nobody would move the camera or bring the
+    // arrows back: the stage changes at once instead.
+    if (!machine || !machine->FindState(StartState)) {
+        moveCamera();
+        return true;
+    }
+    KHHelpUtils::ChangeFSMState(machine, StartState);
     return false;
 }
 

@@ -10,6 +10,7 @@ class StateMachine;
 
 // Leaves the move to a state machine on the same object: the machine starts in
 // "StartStageTransform", plays its transition and calls TransformMiddle when the view may jump.
+// Without such a machine (or state) it moves at once, as the default transition does.
 class KHStageTransitionMachine : public KHStageTransitionBase {
 public:
     static constexpr const char* StartState = "StartStageTransform";

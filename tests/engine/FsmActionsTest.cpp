@@ -217,7 +217,9 @@ TEST_F(FsmActionsTest, InvokeCallsAMethodByNameWithItsArgumentAndWarnsWhenNothin
     Frame();
     EXPECT_EQ(world->FindByPath("Bell")->GetComponent<Bell>()->rings, 12);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "Invoke: nothing on 'Obj' has a method 'Ring'");
+    EXPECT_EQ(warnings[0],
+              "test.json: object 'Obj': machine 'FSM': state 'Run': action 'Invoke': nothing on 'Obj' has a "
+              "method 'Ring'");
     (void)m;
 }
 
@@ -286,7 +288,10 @@ TEST_F(FsmActionsTest, TextActionsGoThroughTheInstalledHook) {
     EXPECT_EQ(m.FindVariable("before")->Value().AsString(), "old");
     EXPECT_EQ(text->texts[labelObject], "hello");
     // The owner shows no text: one warning, not one a frame.
-    EXPECT_EQ(warnings, (Lines{"SetText: 'Obj' shows no text"}));
+    EXPECT_EQ(
+        warnings,
+        (Lines{
+            "test.json: object 'Obj': machine 'FSM': state 'Run': action 'SetText': 'Obj' shows no text"}));
     engine::FsmTextHook::Install(nullptr);
 }
 
@@ -302,7 +307,9 @@ public:
 TEST_F(FsmActionsTest, SetSpriteGoesThroughTheInstalledHookAndWarnsWithoutOne) {
     Run({{{"action", "SetSprite"}, {"sprite", nullptr}}});
     Frame();
-    EXPECT_EQ(warnings, (Lines{"SetSprite: 'Obj' shows no sprite"}));
+    EXPECT_EQ(warnings,
+              (Lines{"test.json: object 'Obj': machine 'FSM': state 'Run': action 'SetSprite': 'Obj' "
+                     "shows no sprite"}));
     world->Destroy(*world->FindByPath("Obj"));
     Frame();
 

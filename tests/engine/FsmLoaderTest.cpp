@@ -1,5 +1,6 @@
 #include "FsmTestSupport.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -103,16 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadMachine{"UnknownParameter",
                    StateWith({{"action", "WaitSeconds"}, {"tiem", 2}}),
                    {"state 'A'", "action 'WaitSeconds'", "parameter 'tiem'"}},
-        BadMachine{"WrongLiteral",
-                   StateWith({{"action", "WaitSeconds"}, {"time", "long"}}),
-                   {"action 'WaitSeconds'", "parameter 'time'", "expected a number"}},
-        BadMachine{"UnknownVariable",
-                   StateWith({{"action", "WaitSeconds"}, {"time", "$delay"}}),
-                   {"action 'WaitSeconds'", "unknown variable 'delay'"}},
-        BadMachine{"VariableOfAnotherType",
-                   {{"variables", {{"delay", "string"}}},
-                    {"states", {{"A", {{"actions", {{{"action", "WaitSeconds"}, {"time", "$delay"}}}}}}}}},
-                   {"action 'WaitSeconds'", "variable 'delay' is string, expected float"}},
         BadMachine{"UnknownEventOfAnAction",
                    StateWith({{"action", "WaitSeconds"}, {"finishEvent", "Og"}}),
                    {"state 'A'", "action 'WaitSeconds'", "unknown event 'Og'"}},
@@ -137,13 +128,91 @@ INSTANTIATE_TEST_SUITE_P(
         BadMachine{"StoreIntoALiteral",
                    StateWith({{"action", "PickRandomInt"}, {"storeResult", 3}}),
                    {"action 'PickRandomInt'", "parameter 'storeResult'", "must name a variable"}},
-        BadMachine{"MissingObject",
-                   StateWith({{"action", "SetActive"}, {"gameObject", "Ghost"}}),
-                   {"action 'SetActive'", "missing object 'Ghost'"}},
         BadMachine{"UnknownStateMember",
                    {{"states", {{"A", {{"transitions", json::object()}}}}}},
                    {"unknown member 'transitions'"}}),
     [](const ::testing::TestParamInfo<BadMachine>& p) { return std::string(p.param.title); });
+
+// A parameter whose value cannot be used is the one slip that does not cost the whole file: the
+// parameter keeps its default, one warning names the place, and everything else loads.
+struct UnusableValue {
+    const char* title;
+    json variables;
+    json action;
+    std::vector<std::string> mentions;
+};
+
+class FsmUnusableValueTest : public FsmLoaderTest, public ::testing::WithParamInterface<UnusableValue> {};
+
+TEST_P(FsmUnusableValueTest, WarnsNamingThePlaceAndKeepsTheDefault) {
+    json body = {{"name", "Puzzle"},
+                 {"variables", GetParam().variables},
+                 {"states",
+                  {{"A", {{"actions", {GetParam().action, {{"action", "TestProbe"}, {"label", "next"}}}}}}}}};
+    json doc = OneMachine(body);
+    doc["objects"].push_back({{"name", "Bystander"}});
+    ASSERT_EQ(Load(doc, "Levels/Slip.json"), "");
+    ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+    for (const std::string& m : GetParam().mentions)
+        EXPECT_NE(warnings[0].find(m), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("Levels/Slip.json: object 'Obj': component 'StateMachine': machine 'Puzzle': "
+                               "state 'A': action '"),
+              std::string::npos)
+        << warnings[0];
+    EXPECT_NE(world->FindByPath("Bystander"), nullptr);
+    Frame();
+    // The action runs with its default, and the state goes on to the next action.
+    const Lines journal = Take();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "next.Enter"), journal.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FsmUnusableValueTest,
+    ::testing::Values(UnusableValue{"WrongLiteral",
+                                    json::object(),
+                                    {{"action", "TestProbe"}, {"label", 5}},
+                                    {"parameter 'label'", "expected a string", "keeps its default"}},
+                      UnusableValue{"UnknownVariable",
+                                    json::object(),
+                                    {{"action", "TestProbe"}, {"label", "$ghost"}},
+                                    {"parameter 'label'", "unknown variable 'ghost'"}},
+                      UnusableValue{"VariableOfAnotherType",
+                                    {{"n", "int"}},
+                                    {{"action", "TestProbe"}, {"label", "$n"}},
+                                    {"parameter 'label'", "variable 'n' is int, expected string"}},
+                      UnusableValue{"MissingObject",
+                                    json::object(),
+                                    {{"action", "SetActive"}, {"gameObject", "Ghost"}},
+                                    {"action 'SetActive'", "missing object 'Ghost'"}},
+                      UnusableValue{"StoreIntoAVariableOfAnotherType",
+                                    {{"s", "string"}},
+                                    {{"action", "PickRandomInt"}, {"storeResult", "$s"}},
+                                    {"parameter 'storeResult'", "variable 's' is string, expected int"}}),
+    [](const ::testing::TestParamInfo<UnusableValue>& p) { return std::string(p.param.title); });
+
+TEST_F(FsmLoaderTest, AnUnusableValueLeavesTheOtherParametersOfItsActionAsWritten) {
+    json body = {
+        {"states",
+         {{"A", {{"actions", {{{"action", "TestProbe"}, {"finishOnEnter", "yes"}, {"label", "kept"}}}}}}}}};
+    ASSERT_EQ(Load(OneMachine(body)), "");
+    Frame(2);
+    // finishOnEnter keeps its default (true), so the probe finishes and is not updated.
+    EXPECT_EQ(Take(), (Lines{"kept.Init", "kept.Enter"}));
+}
+
+TEST_F(FsmLoaderTest, ObjectValuesNameSettingsAssetsAndSpritesByResourcePath) {
+    engine::Resources::SetRoot(LOCKROOM_FIXTURES_DIR "/anim");
+    json body = {{"variables",
+                  {{"controller", {{"type", "object"}, {"value", "Anim/Door"}}},
+                   {"sprite", {{"type", "object"}, {"value", "Sprites/LampOn"}}}}},
+                 {"states", {{"A", json::object()}}}};
+    ASSERT_EQ(Load(OneMachine(body)), "");
+    StateMachine* m = Find("Obj");
+    ASSERT_NE(m, nullptr);
+    EXPECT_NE(m->FindVariable("controller")->Value().AsObject().Get(), nullptr);
+    EXPECT_NE(m->FindVariable("sprite")->Value().AsObject().Get(), nullptr);
+    EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
+}
 
 TEST_F(FsmLoaderTest, GlobalDeclaredWithAnotherTypeFailsTheLoad) {
     engine::FsmGlobals::Declare("KHGlobalCurStage", engine::FsmVarType::Int);

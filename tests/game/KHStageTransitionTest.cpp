@@ -153,15 +153,34 @@ TEST_F(MachineTransitionTest, ButtonsAndCameraWaitForTheMachinesMiddle) {
                                                   "KHUI_GameUI_UpdateStageBtn 1"}));
 }
 
-TEST_F(MachineTransitionTest, WithoutAMachineTheStageIsKeptAndTheAuthorWarned) {
-    LoadScene("Empty");
-    engine::GameObject& level = world_->CreateGameObject("Level");
-    auto* transition = level.AddComponent<KHStageTransitionMachine>();
-    transition->Init(1, 2);
-    EXPECT_EQ(transition->Transform(2), 2);
-    EXPECT_EQ(CameraX(), 0);
-    ASSERT_FALSE(problems_.empty());
-    EXPECT_NE(problems_.front().find("has no state machine"), std::string::npos) << problems_.front();
+// A machine variant that nothing can play falls back to the instant move: the camera, the arrows'
+// hiding reason and the buttons all follow the stage, never only the stage number.
+TEST_F(MachineTransitionTest, WithoutAPlayableMachineTheStageChangesAtOnce) {
+    struct Case {
+        const char* title;
+        bool withMachine;
+        const char* warning;
+    };
+    const Case cases[] = {{"no machine", false, "has no state machine"},
+                          {"no start state", true, "has no state 'StartStageTransform'"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        LoadScene("Empty");
+        engine::GameObject& level = world_->CreateGameObject("Level");
+        if (c.withMachine) level.AddComponent<engine::StateMachine>()->AddState("Idle");
+        auto* transition = level.AddComponent<KHStageTransitionMachine>();
+        problems_.clear();
+        transition->Init(1, 3);
+        ASSERT_EQ(problems_.size(), 1u);
+        EXPECT_NE(problems_.front().find(c.warning), std::string::npos) << problems_.front();
+        journal_.clear();
+        EXPECT_EQ(transition->Transform(3), 3);
+        EXPECT_NEAR(CameraX(), 17.1f, 1e-4);
+        EXPECT_EQ(journal_, (std::vector<std::string>{"KHUI_GameUI_VisbleStageBtnBox true 1",
+                                                      "KHUI_GameUI_UpdateStageBtn 2"}));
+        world_->Destroy(level);
+        Frames(1);
+    }
 }
 
 } // namespace

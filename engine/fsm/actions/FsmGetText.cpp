@@ -20,7 +20,7 @@ void FsmGetText::Read() {
     FsmTextHook* hook = FsmTextHook::Current();
     std::string text;
     if (!hook || !hook->GetText(*object, text)) {
-        Warning("GetText: '" + object->Path() + "' shows no text");
+        Warning("'" + object->Path() + "' shows no text");
         everyFrame.Set(false);
         return;
     }

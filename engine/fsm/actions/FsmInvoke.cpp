@@ -27,8 +27,7 @@ void FsmInvoke::OnEnter() {
         const int calls = component.Value().empty()
                               ? TypeRegistry::Instance().SendMessage(*object, method.Value(), args)
                               : InvokeOnType(*object, component.Value(), method.Value(), args);
-        if (calls == 0)
-            Warning("Invoke: nothing on '" + object->Path() + "' has a method '" + method.Value() + "'");
+        if (calls == 0) Warning("nothing on '" + object->Path() + "' has a method '" + method.Value() + "'");
     }
     Finish();
 }

@@ -9,7 +9,7 @@ void FsmKillTween::OnEnter() {
         const std::string& name = id.Value();
         tweens->Kill(name.empty() ? TweenFilter::All() : TweenFilter::WithId(name), complete.Value());
     } else {
-        Warning("KillTween: no tween service is running");
+        Warning("no tween service is running");
     }
     Finish();
 }

@@ -9,7 +9,7 @@ void FsmPlayTween::OnEnter() {
         const std::string& name = id.Value();
         tweens->Play(name.empty() ? TweenFilter::All() : TweenFilter::WithId(name));
     } else {
-        Warning("PlayTween: no tween service is running");
+        Warning("no tween service is running");
     }
     Finish();
 }

@@ -9,7 +9,7 @@ void FsmSetSprite::OnEnter() {
     if (GameObject* object = Resolve(gameObject)) {
         FsmSpriteHook* hook = FsmSpriteHook::Current();
         if (!hook || !hook->SetSprite(*object, sprite.Value()))
-            Warning("SetSprite: '" + object->Path() + "' shows no sprite");
+            Warning("'" + object->Path() + "' shows no sprite");
     }
     Finish();
 }

@@ -19,7 +19,7 @@ void FsmSetText::Apply() {
     if (!object) return;
     FsmTextHook* hook = FsmTextHook::Current();
     if (!hook || !hook->SetText(*object, text.Value())) {
-        Warning("SetText: '" + object->Path() + "' shows no text");
+        Warning("'" + object->Path() + "' shows no text");
         everyFrame.Set(false); // one warning, not one a frame
     }
 }
