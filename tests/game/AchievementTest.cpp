@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -46,7 +47,7 @@ protected:
     AchievementCard& EnterCardRoom() {
         LoadScene("CardRoom");
         Frames(1); // the card starts
-        auto* card = Find<AchievementCard>("Canvas/Card");
+        auto* card = Find<AchievementCard>("Canvas/Edge/Card");
         EXPECT_NE(card, nullptr);
         return *card;
     }
@@ -60,6 +61,13 @@ protected:
         return card.m_Img->overrideSprite.Get() == engine::Sprite::Find("Sprites/Badge");
     }
     static float CardX(const AchievementCard& card) { return card.transform().localPosition.x; }
+    // How far the card's left edge lies inside the canvas's right edge, in canvas units.
+    float CardShows(AchievementCard& card) const {
+        auto* canvas = Find<engine::RectTransform>("Canvas");
+        auto& rect = dynamic_cast<engine::RectTransform&>(card.transform());
+        const float scale = canvas->transform().LossyScale().x;
+        return (canvas->GetWorldCorners()[2].x - rect.GetWorldCorners()[0].x) / scale;
+    }
 
     engine::Tweens tweens_;
 };
@@ -111,6 +119,7 @@ TEST_F(AchievementTest, AnImmediateUnlockSlidesTheCardInAndBackOut) {
         Frames(m.frame - frame);
         frame = m.frame;
         EXPECT_NEAR(CardX(card), m.x, 0.5f) << "frame " << m.frame;
+        EXPECT_NEAR(CardShows(card), -m.x, 0.5f) << "at rest just past the screen's edge; frame " << m.frame;
     }
     EXPECT_EQ(Saved(), (std::vector<std::int32_t>{3}));
 }
