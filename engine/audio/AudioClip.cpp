@@ -22,11 +22,27 @@ std::set<std::string>& ReportedFiles() {
     return files;
 }
 
+// Enough for the format and data chunk headers of any WAV the tools write.
+constexpr std::size_t kHeadBytes = 4096;
+
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::string bytes, const AudioFileInfo& info)
     : bytes_(std::move(bytes)), info_(info) {
     SetName(std::move(name));
+}
+
+AudioClip::AudioClip(std::string name, std::filesystem::path file, const AudioFileInfo& info)
+    : file_(std::move(file)), bytesRead_(false), info_(info) {
+    SetName(std::move(name));
+}
+
+const std::string& AudioClip::Bytes() const {
+    if (bytesRead_) return bytes_;
+    bytesRead_ = true;
+    std::string error;
+    if (!AtomicFile::Read(file_, bytes_, &error)) Log::Error(error);
+    return bytes_;
 }
 
 std::string_view AudioClip::NameOfPath(std::string_view path) {
@@ -48,10 +64,16 @@ AudioClip* AudioClip::Load(std::string_view path) {
     std::string bytes;
     std::string error;
     std::unique_ptr<AudioClip> clip;
-    if (!AtomicFile::Read(file, bytes))
+    std::uint64_t size = 0;
+    if (!AtomicFile::ReadPrefix(file, kHeadBytes, bytes, size)) {
         error = "cannot be read";
-    else
+    } else if (const auto info = AudioFileInfo::ReadWavHead(bytes, size); info && bytes.size() < size) {
+        clip = std::make_unique<AudioClip>(std::string(NameOfPath(path)), file, *info);
+    } else if (bytes.size() < size && !AtomicFile::Read(file, bytes)) {
+        error = "cannot be read";
+    } else {
         clip = FromBytes(std::string(NameOfPath(path)), std::move(bytes), error);
+    }
     if (!clip) {
         if (ReportedFiles().insert(file.string()).second) Log::Error(file.string() + ": " + error);
         return nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/resources/FieldCodec.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace engine {
 class AudioClip : public Object {
 public:
     AudioClip(std::string name, std::string bytes, const AudioFileInfo& info);
+    // A clip whose bytes stay in `file` until a backend first asks for them: a headless run only
+    // ever needs the header's length.
+    AudioClip(std::string name, std::filesystem::path file, const AudioFileInfo& info);
 
     // The clip at a resource path (".wav" or ".ogg"), cached for the run like other assets.
     // Null when there is none; a file that is not a readable sound also logs one error.
@@ -29,10 +33,14 @@ public:
     AudioFormat Format() const { return info_.format; }
     std::int32_t Frequency() const { return info_.sampleRate; }
     std::int32_t Channels() const { return info_.channels; }
-    const std::string& Bytes() const { return bytes_; }
+    // The file's bytes (read at the first call for a clip loaded from a file; empty, with one
+    // error line, when the file can no longer be read).
+    const std::string& Bytes() const;
 
 private:
-    std::string bytes_;
+    std::filesystem::path file_; // empty once the bytes are in memory
+    mutable std::string bytes_;
+    mutable bool bytesRead_ = true;
     AudioFileInfo info_;
 };
 

@@ -40,13 +40,22 @@ std::size_t OggPageSize(std::string_view b, std::size_t at) {
 
 std::optional<AudioFileInfo> AudioFileInfo::Read(std::string_view bytes, std::string& error) {
     if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE")
-        return ReadWav(bytes, error);
+        return ReadWav(bytes, bytes.size(), error);
     if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") return ReadOgg(bytes, error);
     error = "not a WAV or OGG file";
     return std::nullopt;
 }
 
-std::optional<AudioFileInfo> AudioFileInfo::ReadWav(std::string_view bytes, std::string& error) {
+std::optional<AudioFileInfo> AudioFileInfo::ReadWavHead(std::string_view head, std::uint64_t fileSize) {
+    if (head.size() < 12 || head.substr(0, 4) != "RIFF" || head.substr(8, 4) != "WAVE" ||
+        fileSize < head.size())
+        return std::nullopt;
+    std::string error;
+    return ReadWav(head, fileSize, error);
+}
+
+std::optional<AudioFileInfo> AudioFileInfo::ReadWav(std::string_view bytes, std::uint64_t fileSize,
+                                                    std::string& error) {
     AudioFileInfo info;
     info.format = AudioFormat::Wav;
     std::uint32_t byteRate = 0;
@@ -68,7 +77,7 @@ std::optional<AudioFileInfo> AudioFileInfo::ReadWav(std::string_view bytes, std:
                 return std::nullopt;
             }
             // A truncated file plays what it has.
-            const std::uint64_t available = std::min<std::uint64_t>(size, bytes.size() - body);
+            const std::uint64_t available = std::min<std::uint64_t>(size, fileSize - body);
             info.lengthSeconds = static_cast<double>(available) / byteRate;
             return info;
         }

@@ -1,10 +1,10 @@
 #include "engine/audio/MixerAudioBackend.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kFirstChannelCount = 32;
 
-bool OpenMixer() {
+bool OpenMixer(const MixerLibrary& mix) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (mix.OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -29,34 +29,37 @@ int MixVolume(float volume) {
 } // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
-    if (!OpenMixer()) {
+    const MixerLibrary* mix = MixerLibrary::Load(error);
+    if (!mix) return nullptr;
+    if (!OpenMixer(*mix)) {
         const std::string first = SDL_GetError();
         Log::Warning("No sound device opened (" + first + "); sounds go to SDL's dummy audio driver");
         // Override: the environment's SDL_AUDIODRIVER would otherwise win over a plain hint.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        const bool opened = OpenMixer();
+        const bool opened = OpenMixer(*mix);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (!opened) {
             error = std::string("SDL_mixer cannot open audio: ") + SDL_GetError();
             return nullptr;
         }
     }
-    Mix_Init(MIX_INIT_OGG); // OGG chunks decode without it on most builds; failure is not fatal
+    mix->Init(MIX_INIT_OGG); // OGG chunks decode without it on most builds; failure is not fatal
     const char* driver = SDL_GetCurrentAudioDriver();
-    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(driver ? driver : ""));
+    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(*mix, driver ? driver : ""));
     return backend;
 }
 
-MixerAudioBackend::MixerAudioBackend(std::string driver) : driver_(std::move(driver)) {
-    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannelCount)));
+MixerAudioBackend::MixerAudioBackend(const MixerLibrary& mix, std::string driver)
+    : mix_(mix), driver_(std::move(driver)) {
+    channels_.resize(static_cast<std::size_t>(mix_.AllocateChannels(kFirstChannelCount)));
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
+    mix_.HaltChannel(-1);
     channels_.clear();
     decoded_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.CloseAudio();
+    mix_.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -67,8 +70,8 @@ MixerAudioBackend::Chunk MixerAudioBackend::Decode(const AudioClip& clip) {
     if (auto it = decoded_.find(ref.Identity()); it != decoded_.end()) return it->second.chunk;
     const std::string& bytes = clip.Bytes();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Chunk chunk(rw ? Mix_LoadWAV_RW(rw, 1) : nullptr, [](Mix_Chunk* c) {
-        if (c) Mix_FreeChunk(c);
+    Chunk chunk(rw ? mix_.LoadWAV_RW(rw, 1) : nullptr, [freeChunk = mix_.FreeChunk](Mix_Chunk* c) {
+        if (c) freeChunk(c);
     });
     if (!chunk.get()) Log::Error("Sound '" + clip.Name() + "' cannot be decoded: " + SDL_GetError());
     decoded_[ref.Identity()] = Decoded{ref, chunk}; // a failure is cached too: one error per clip
@@ -76,11 +79,11 @@ MixerAudioBackend::Chunk MixerAudioBackend::Decode(const AudioClip& clip) {
 }
 
 int MixerAudioBackend::FreeChannel() {
-    int channel = Mix_GroupAvailable(-1);
+    int channel = mix_.GroupAvailable(-1);
     if (channel >= 0) return channel;
     const int count = static_cast<int>(channels_.size());
-    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(count * 2)));
-    return Mix_GroupAvailable(-1);
+    channels_.resize(static_cast<std::size_t>(mix_.AllocateChannels(count * 2)));
+    return mix_.GroupAvailable(-1);
 }
 
 int MixerAudioBackend::ChannelOf(VoiceId voice) const {
@@ -98,8 +101,8 @@ bool MixerAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, f
     const int channel = FreeChannel();
     if (channel < 0) return false;
     // The volume goes first: a channel must not sound its first buffer at the previous level.
-    Mix_Volume(channel, MixVolume(volume));
-    if (Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0) < 0) return false;
+    mix_.Volume(channel, MixVolume(volume));
+    if (mix_.PlayChannelTimed(channel, chunk.get(), loop ? -1 : 0, -1) < 0) return false;
     Channel& slot = channels_[static_cast<std::size_t>(channel)];
     if (slot.voice) voices_.erase(slot.voice); // the previous voice on it had finished
     slot = Channel{voice, std::move(chunk)};
@@ -111,18 +114,18 @@ void MixerAudioBackend::Stop(VoiceId voice) {
     const int channel = ChannelOf(voice);
     voices_.erase(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    mix_.HaltChannel(channel);
     channels_[static_cast<std::size_t>(channel)] = Channel{};
 }
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (channel >= 0) mix_.Volume(channel, MixVolume(volume));
 }
 
 bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && mix_.Playing(channel) != 0;
 }
 
 } // namespace engine

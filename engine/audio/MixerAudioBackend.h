@@ -14,10 +14,11 @@ struct Mix_Chunk;
 namespace engine {
 
 class AudioClip;
+class MixerLibrary;
 struct ObjectLife;
 
-// Sounds through SDL_mixer, one mixer channel per playing voice. When no sound device opens,
-// SDL's dummy driver stands in, so a desktop without a sound card still runs the game.
+// Sounds through SDL_mixer (loaded at the first Open), one mixer channel per playing voice. When no sound
+// device opens, SDL's dummy driver stands in, so a desktop without a sound card still runs the game.
 class MixerAudioBackend : public AudioBackend {
 public:
     // Null with `error` set when SDL_mixer opens neither a device nor the dummy driver.
@@ -46,11 +47,12 @@ private:
         Chunk chunk;
     };
 
-    explicit MixerAudioBackend(std::string driver);
+    MixerAudioBackend(const MixerLibrary& mix, std::string driver);
     Chunk Decode(const AudioClip& clip);
     int FreeChannel();
     int ChannelOf(VoiceId voice) const;
 
+    const MixerLibrary& mix_;
     std::string driver_;
     std::vector<Channel> channels_;
     std::unordered_map<VoiceId, int> voices_;

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -62,6 +64,17 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
 }
 
 bool AtomicFile::Read(const std::filesystem::path& path, std::string& bytes, std::string* error) {
+    std::uint64_t size = 0;
+    return ReadUpTo(path, std::numeric_limits<std::size_t>::max(), bytes, size, error);
+}
+
+bool AtomicFile::ReadPrefix(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
+                            std::uint64_t& fileSize, std::string* error) {
+    return ReadUpTo(path, limit, bytes, fileSize, error);
+}
+
+bool AtomicFile::ReadUpTo(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
+                          std::uint64_t& fileSize, std::string* error) {
     // Non-blocking, so that a named pipe in the file's place is refused rather than waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Fail(error, "cannot open " + path.string());
@@ -73,10 +86,13 @@ bool AtomicFile::Read(const std::filesystem::path& path, std::string& bytes, std
         errno = reason;
         return Fail(error, "cannot read " + path.string());
     }
-    std::string buffer(static_cast<std::size_t>(info.st_size), '\0');
+    fileSize = static_cast<std::uint64_t>(info.st_size);
+    // One byte to spare, so that the read which finds the end needs no larger buffer.
+    const std::size_t expected = static_cast<std::size_t>(info.st_size);
+    std::string buffer(expected < limit ? expected + 1 : limit, '\0');
     std::size_t filled = 0;
-    while (true) {
-        if (filled == buffer.size()) buffer.resize(buffer.size() + 4096); // the file may have grown
+    while (filled < limit) {
+        if (filled == buffer.size()) buffer.resize(std::min(limit, buffer.size() + 4096)); // the file grew
         const ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

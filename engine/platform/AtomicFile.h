@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +18,14 @@ public:
     // The whole file, or false (with `error` saying why) when it cannot be read or is not a
     // regular file: a folder reads as an error, not as an empty file.
     static bool Read(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr);
+    // At most the first `limit` bytes (a file's header), with the whole file's size; refuses
+    // what Read refuses.
+    static bool ReadPrefix(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
+                           std::uint64_t& fileSize, std::string* error = nullptr);
+
+private:
+    static bool ReadUpTo(const std::filesystem::path& path, std::size_t limit, std::string& bytes,
+                         std::uint64_t& fileSize, std::string* error);
 };
 
 } // namespace engine

@@ -1,11 +1,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/resources/Resources.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,36 @@ INSTANTIATE_TEST_SUITE_P(
         InfoCase{"text", "this is not a sound", false, 0}, InfoCase{"empty", "", false, 0}),
     [](const ::testing::TestParamInfo<InfoCase>& p) { return std::string(p.param.name); });
 
+// Reading only a file's first bytes gives the whole file's length, or nothing when those bytes
+// do not hold the format and the start of the data.
+TEST(AudioFileInfoHead, GivesTheWholeFilesLengthOrNothing) {
+    const std::string extra = Chunk("LIST", std::string(100, 'i'));
+    const std::string file = Riff(extra + Chunk("fmt ", Format(1, 8000, 8)) + Chunk("data", kPcm8k));
+    const std::size_t dataHeaderEnd = 12 + extra.size() + 8 + 16 + 8;
+    struct Case {
+        std::size_t headBytes;
+        std::uint64_t fileSize;
+        bool ok;
+        double seconds;
+    };
+    const Case cases[] = {
+        {dataHeaderEnd, file.size(), true, 0.5},         {file.size(), file.size(), true, 0.5},
+        {dataHeaderEnd - 1, file.size(), false, 0},      // the data chunk's header is cut
+        {12 + extra.size() + 10, file.size(), false, 0}, // the format chunk is cut
+        {dataHeaderEnd, file.size() - 2000, true, 0.25}, // a truncated file plays what it has
+        {dataHeaderEnd, dataHeaderEnd - 1, false, 0},    // a size smaller than the bytes read
+    };
+    for (const Case& c : cases) {
+        const auto info =
+            AudioFileInfo::ReadWavHead(std::string_view(file).substr(0, c.headBytes), c.fileSize);
+        ASSERT_EQ(info.has_value(), c.ok) << c.headBytes << " of " << c.fileSize;
+        if (c.ok) {
+            EXPECT_NEAR(info->lengthSeconds, c.seconds, 1e-9) << c.headBytes;
+        }
+    }
+    EXPECT_FALSE(AudioFileInfo::ReadWavHead(OggPage(0, VorbisId(2, 44100)), 100)) << "only WAV files";
+}
+
 class AudioClipLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -170,6 +203,34 @@ TEST_F(AudioClipLoadTest, MissingIsSilentAndUnreadableIsReportedOnce) {
     EXPECT_EQ(engine::AudioClip::Load("Audio/Broken"), nullptr);
     ASSERT_EQ(lines_.size(), 1u);
     EXPECT_NE(lines_[0].find("Broken.wav"), std::string::npos) << lines_[0];
+}
+
+// A clip longer than its header keeps its bytes in the file until a device plays it.
+TEST_F(AudioClipLoadTest, BytesBeyondTheHeaderAreReadWhenFirstAskedFor) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("lockroom-audio-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Audio");
+    const fs::path source = fs::path(LOCKROOM_FIXTURES_DIR) / "audio" / "Audio" / "Hum.wav";
+    fs::copy_file(source, root / "Audio" / "Hum.wav");
+    fs::copy_file(source, root / "Audio" / "Gone.wav");
+    engine::Resources::SetRoot(root);
+    std::string expected;
+    ASSERT_TRUE(engine::AtomicFile::Read(source, expected));
+    ASSERT_GT(expected.size(), 4096u) << "the fixture must be longer than a header";
+
+    const engine::AudioClip* hum = engine::AudioClip::Load("Audio/Hum");
+    const engine::AudioClip* gone = engine::AudioClip::Load("Audio/Gone");
+    ASSERT_NE(hum, nullptr);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_NEAR(hum->Length(), gone->Length(), 1e-6);
+    EXPECT_GT(hum->Length(), 0.0f);
+    EXPECT_EQ(hum->Bytes(), expected);
+    fs::remove(root / "Audio" / "Gone.wav");
+    EXPECT_TRUE(gone->Bytes().empty()) << "a file that went away reads as nothing";
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_NE(lines_[0].find("Gone.wav"), std::string::npos) << lines_[0];
+    fs::remove_all(root);
 }
 
 TEST(AudioClipName, IsThePartAfterTheLastSlash) {

@@ -125,6 +125,34 @@ TEST_F(PlatformServicesTest, FailedAtomicWriteKeepsTheOldFile) {
     EXPECT_EQ(FolderListing(data), (std::vector<std::string>{"folder.dat", "save.dat"}));
 }
 
+TEST_F(PlatformServicesTest, ReadingAPrefixGivesTheFirstBytesAndTheWholeFilesSize) {
+    struct Case {
+        std::size_t fileSize;
+        std::size_t limit;
+        std::size_t expected;
+    };
+    const Case cases[] = {{0, 16, 0},     {10, 16, 10}, {16, 16, 16},
+                          {5000, 16, 16}, {5000, 0, 0}, {5000, 9000, 5000}};
+    for (const Case& c : cases) {
+        std::string bytes(c.fileSize, 'x');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>('a' + i % 26);
+        const fs::path file = data / "head.bin";
+        ASSERT_TRUE(AtomicFile::Write(file, bytes));
+        std::string head = "old";
+        std::uint64_t size = 1;
+        ASSERT_TRUE(AtomicFile::ReadPrefix(file, c.limit, head, size)) << c.fileSize << " " << c.limit;
+        EXPECT_EQ(head, bytes.substr(0, c.expected)) << c.fileSize << " " << c.limit;
+        EXPECT_EQ(size, c.fileSize);
+    }
+    std::string head = "unchanged";
+    std::uint64_t size = 0;
+    std::string error;
+    EXPECT_FALSE(AtomicFile::ReadPrefix(data, 16, head, size, &error)) << "a folder is not a file";
+    EXPECT_EQ(head, "unchanged");
+    EXPECT_FALSE(error.empty());
+}
+
 // ---------------------------------------------------------------- preferences
 
 TEST_F(PlatformServicesTest, PreferencesSurviveANewProcess) {
