@@ -28,7 +28,7 @@ void EventRaise(benchmark::State& state) {
     const auto listeners = static_cast<std::size_t>(state.range(0));
     std::size_t sink = 0;
     TLEventManager bus;
-    std::vector<int> owners(listeners + 1);
+    std::vector<TLIdentity> owners(listeners + 1);
     for (int i = 0; i < kOtherTags; ++i)
         bus.AddEvent(fmt::format("OtherTag{}", i), CountingListener(sink), &owners[0]);
     for (std::size_t i = 0; i < listeners; ++i)

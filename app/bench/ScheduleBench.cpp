@@ -11,7 +11,7 @@ namespace {
 constexpr int kEntries = 10000;
 constexpr float kFrame = 1.0f / 60;
 
-struct Ticker {
+struct Ticker : TLIdentity {
     float total = 0;
     void Tick(float dlt) { total += dlt; }
 };

@@ -18,7 +18,11 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    std::int32_t InstanceId() const { return instanceId_; }
+    // Never given to another object, nor to any other identity, in this process: it names the
+    // object in registries that must not mistake a later object at the same address for it.
+    std::int64_t InstanceId() const { return instanceId_; }
+    // A fresh id from the same sequence, for identities that are not engine objects.
+    static std::int64_t NewInstanceId();
 
     // True from the Destroy request until the object is gone at the end of the frame.
     bool IsDestroying() const { return destroying_; }
@@ -32,7 +36,7 @@ private:
     friend class World;
     std::string name_;
     std::shared_ptr<ObjectLife> life_;
-    std::int32_t instanceId_;
+    std::int64_t instanceId_;
     bool destroying_ = false;
 };
 

@@ -63,7 +63,7 @@ void Physics2D::DestroyBody(Collider2D& collider, bool notify) {
     if (b2Body* body = collider.Body(); body && world_) world_->DestroyBody(body);
     collider.DetachBody();
 
-    const std::int32_t id = collider.InstanceId();
+    const std::int64_t id = collider.InstanceId();
     std::vector<Overlap> ended;
     std::erase_if(overlaps_, [&](const Overlap& o) {
         if (o.idA != id && o.idB != id) return false;

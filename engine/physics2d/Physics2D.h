@@ -56,7 +56,7 @@ public:
 
 private:
     struct Overlap {
-        std::int32_t idA, idB;
+        std::int64_t idA, idB;
         Ref<Collider2D> a, b;
         bool operator<(const Overlap& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
         bool SamePair(const Overlap& o) const { return idA == o.idA && idB == o.idB; }
@@ -64,7 +64,7 @@ private:
     struct Candidate {
         Collider2D* collider;
         SortKey2D key;
-        std::int32_t id;
+        std::int64_t id;
     };
     static b2World& Box2D();
     static void SyncIfStale();

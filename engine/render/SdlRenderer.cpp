@@ -67,7 +67,7 @@ SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface& surface, TextureFilter filter
 }
 
 SDL_Texture* SdlRenderer::Uploaded(const Texture& texture, bool grey) {
-    const std::int32_t id = texture.InstanceId();
+    const std::int64_t id = texture.InstanceId();
     Upload* upload = (last_ && lastId_ == id) ? last_ : nullptr;
     if (!upload) {
         auto it = uploads_.find(id);

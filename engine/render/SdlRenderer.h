@@ -66,9 +66,9 @@ private:
     SurfacePtr target_;
     RendererPtr renderer_;
     // Declared after the renderer so that the textures go first.
-    std::unordered_map<std::int32_t, Upload> uploads_;
+    std::unordered_map<std::int64_t, Upload> uploads_;
     ImageTarget images_[kImageSlots];
-    std::int32_t lastId_ = 0;
+    std::int64_t lastId_ = 0;
     Upload* last_ = nullptr;
     int framesSincePurge_ = 0;
 };

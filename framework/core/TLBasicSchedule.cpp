@@ -1,6 +1,6 @@
 #include "framework/core/TLBasicSchedule.h"
 
-TLBasicSchedule::TLBasicSchedule(TLScheduleType type, const TLLoopHandler& handler, const void* target,
+TLBasicSchedule::TLBasicSchedule(TLScheduleType type, const TLLoopHandler& handler, TLOwner target,
                                  std::int32_t priority, bool pasued)
     : m_loopHandler(handler), m_pasued(pasued), m_scheduleType(type), m_priority(priority),
       m_id(++Schedule_ID), m_target(target) {}
@@ -10,6 +10,6 @@ void TLBasicSchedule::Update(float dlt) {
 }
 
 void TLBasicSchedule::Destroy() {
-    m_target = nullptr;
+    m_target = TLOwner();
     m_loopHandler = TLLoopHandler();
 }

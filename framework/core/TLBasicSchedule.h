@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Delegate.h"
+#include "framework/core/TLOwner.h"
 #include "framework/core/TLScheduleType.h"
 
 #include <cstdint>
@@ -14,8 +15,8 @@ public:
     // Process-wide: the first entry ever made gets id 1.
     static inline std::int32_t Schedule_ID = 0;
 
-    TLBasicSchedule(TLScheduleType type, const TLLoopHandler& handler, const void* target,
-                    std::int32_t priority, bool pasued);
+    TLBasicSchedule(TLScheduleType type, const TLLoopHandler& handler, TLOwner target, std::int32_t priority,
+                    bool pasued);
     virtual ~TLBasicSchedule() = default;
     TLBasicSchedule(const TLBasicSchedule&) = delete;
     TLBasicSchedule& operator=(const TLBasicSchedule&) = delete;
@@ -26,7 +27,7 @@ public:
     std::int32_t ID() const { return m_id; }
     const TLLoopHandler& loopHandler() const { return m_loopHandler; }
     TLScheduleType type() const { return m_scheduleType; }
-    const void* target() const { return m_target; }
+    TLOwner target() const { return m_target; }
     bool pasued() const { return m_pasued; }
     void pasued(bool value) { m_pasued = value; }
     std::int32_t priority() const { return m_priority; }
@@ -45,5 +46,5 @@ protected:
     TLScheduleType m_scheduleType;
     std::int32_t m_priority;
     std::int32_t m_id;
-    const void* m_target;
+    TLOwner m_target;
 };

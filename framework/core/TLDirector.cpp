@@ -84,7 +84,7 @@ void TLDirector::_init() {
     TLSchedule::SP = m_schedule.get();
     // A dead component must never be called back: drop whatever it registered.
     m_destroyedListener = engine::Component::AddDestroyedListener([](const engine::Component& c) {
-        const void* owner = static_cast<const void*>(&c);
+        const TLOwner owner(&c);
         if (TLEventManager::SP) TLEventManager::SP->RemoveAllEvent(owner);
         if (TLSchedule::SP) TLSchedule::SP->RemoveAllSchedule(owner);
     });

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-void TLEventEntry::Init(std::string Tag, const void* Target, TLEventHandler Handler) {
+void TLEventEntry::Init(std::string Tag, TLOwner Target, TLEventHandler Handler) {
     tag = std::move(Tag);
     target = Target;
     func = std::move(Handler);

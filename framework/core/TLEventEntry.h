@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Variant.h"
+#include "framework/core/TLOwner.h"
 
 #include <functional>
 #include <span>
@@ -13,14 +14,14 @@ using TLEventHandler = std::function<void(const std::string& tag, TLEventArgs ar
 // One registration on the event bus: a listener for one tag under one owner.
 class TLEventEntry {
 public:
-    void Init(std::string Tag, const void* Target, TLEventHandler Handler);
+    void Init(std::string Tag, TLOwner Target, TLEventHandler Handler);
     void Execute(TLEventArgs args) const {
         if (func) func(tag, args);
     }
     void Destory();
 
     std::string tag;
-    const void* target = nullptr;
+    TLOwner target;
     TLEventHandler func;
     // True while the registration waits for the removal pass.
     bool isDirty = false;

@@ -87,7 +87,7 @@ template <class Slot> void insertSlot(std::vector<Slot>& slots, Slot slot) {
     }
 }
 
-void TLEventManager::AddEvent(std::string_view tag, TLEventHandler handler, const void* target) {
+void TLEventManager::AddEvent(std::string_view tag, TLEventHandler handler, TLOwner target) {
     OwnerList& owned = m_targetMaps[target];
     if (TLEventEntry* existing = findOwnerEntry(owned, tag)) {
         // The registration survives with its first handler; the new one is not used.
@@ -100,13 +100,13 @@ void TLEventManager::AddEvent(std::string_view tag, TLEventHandler handler, cons
     owned.push_back(std::move(entry));
 }
 
-void TLEventManager::RemoveEvent(std::string_view tag, const void* target) {
+void TLEventManager::RemoveEvent(std::string_view tag, TLOwner target) {
     auto owner = m_targetMaps.find(target);
     if (owner == m_targetMaps.end()) return;
     if (TLEventEntry* entry = findOwnerEntry(owner->second, tag)) markForRemoval(*entry);
 }
 
-void TLEventManager::RemoveAllEvent(const void* target) {
+void TLEventManager::RemoveAllEvent(TLOwner target) {
     auto owner = m_targetMaps.find(target);
     if (owner == m_targetMaps.end()) return;
     for (const auto& entry : owner->second)
@@ -150,7 +150,7 @@ std::size_t TLEventManager::ListenerCount(std::string_view tag) const {
     return bucket ? bucket->entries.size() : 0;
 }
 
-bool TLEventManager::HasTarget(const void* target) const {
+bool TLEventManager::HasTarget(TLOwner target) const {
     return m_targetMaps.contains(target);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/TLEventEntry.h"
+#include "framework/core/TLOwner.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,8 @@
 
 // The event bus: named events with positional arguments, delivered at once to every listener of
 // the tag, newest first. One listener per (owner, tag). Removals wait for the next Update(), so
-// listeners may remove registrations, their own included, in the middle of a dispatch.
+// listeners may remove registrations, their own included, in the middle of a dispatch. Owners
+// are TLOwner ids: code passes `this` (a component, or a TLIdentity).
 class TLEventManager {
 public:
     // Not owning: the director owns the instance and sets this at boot.
@@ -23,16 +25,16 @@ public:
     TLEventManager& operator=(const TLEventManager&) = delete;
 
     // A second registration for the same owner and tag keeps the first handler.
-    void AddEvent(std::string_view tag, TLEventHandler handler, const void* target);
-    void RemoveEvent(std::string_view tag, const void* target);
-    void RemoveAllEvent(const void* target);
+    void AddEvent(std::string_view tag, TLEventHandler handler, TLOwner target);
+    void RemoveEvent(std::string_view tag, TLOwner target);
+    void RemoveAllEvent(TLOwner target);
     void ExecuteEvent(std::string_view tag, TLEventArgs args = {});
     // The removal pass, once per frame before the scheduler's tick.
     void Update();
 
     // Registrations for the tag, those waiting for removal included.
     std::size_t ListenerCount(std::string_view tag) const;
-    bool HasTarget(const void* target) const;
+    bool HasTarget(TLOwner target) const;
 
 private:
     using OwnerList = std::vector<std::unique_ptr<TLEventEntry>>;
@@ -59,7 +61,7 @@ private:
     void traceRaise(std::string_view tag, TLEventArgs args) const;
 
     // Owners' lists own the entries; tag lists and the removal list point into them.
-    std::unordered_map<const void*, OwnerList> m_targetMaps;
+    std::unordered_map<TLOwner, OwnerList> m_targetMaps;
     std::vector<TagSlot> m_tagMaps;
     std::size_t m_tagCount = 0;
     std::vector<TLEventEntry*> m_removeList;

@@ -6,35 +6,34 @@
 
 #include <algorithm>
 
-void TLSchedule::AddScheduleEntry(const TLLoopHandler& handler, const void* target, bool pasued) {
+void TLSchedule::AddScheduleEntry(const TLLoopHandler& handler, TLOwner target, bool pasued) {
     addSchedule(handler, target, 0, 0, 0, SCHEDULE_PRIORITY, pasued, TLScheduleType::SCHEDULE);
 }
 
-void TLSchedule::AddScheduleEntry(const TLLoopHandler& handler, const void* target, std::int32_t priority,
+void TLSchedule::AddScheduleEntry(const TLLoopHandler& handler, TLOwner target, std::int32_t priority,
                                   bool pasued) {
     addSchedule(handler, target, 0, 0, 0, priority, pasued, TLScheduleType::SCHEDULE);
 }
 
-void TLSchedule::AddScheduleRender(const TLLoopHandler& handler, const void* target, bool pasued) {
+void TLSchedule::AddScheduleRender(const TLLoopHandler& handler, TLOwner target, bool pasued) {
     addSchedule(handler, target, 0, 0, 0, TLScheduleRender::RENDER_PRIORITY, pasued, TLScheduleType::RENDER);
 }
 
-void TLSchedule::AddScheduleTimer(const TLLoopHandler& handler, const void* target, float interval,
-                                  bool pasued) {
+void TLSchedule::AddScheduleTimer(const TLLoopHandler& handler, TLOwner target, float interval, bool pasued) {
     addSchedule(handler, target, interval, 0, -1, TIMER_PRIORITY, pasued, TLScheduleType::TIMER);
 }
 
-void TLSchedule::AddScheduleTimer(const TLLoopHandler& handler, const void* target, float interval,
+void TLSchedule::AddScheduleTimer(const TLLoopHandler& handler, TLOwner target, float interval,
                                   std::int32_t priority, bool pasued) {
     addSchedule(handler, target, interval, 0, -1, priority, pasued, TLScheduleType::TIMER);
 }
 
-void TLSchedule::AddScheduleTimer(const TLLoopHandler& handler, const void* target, float interval,
-                                  float delay, std::int32_t repeat, std::int32_t priority, bool pasued) {
+void TLSchedule::AddScheduleTimer(const TLLoopHandler& handler, TLOwner target, float interval, float delay,
+                                  std::int32_t repeat, std::int32_t priority, bool pasued) {
     addSchedule(handler, target, interval, delay, repeat, priority, pasued, TLScheduleType::TIMER);
 }
 
-void TLSchedule::addSchedule(const TLLoopHandler& handler, const void* target, float interval, float delay,
+void TLSchedule::addSchedule(const TLLoopHandler& handler, TLOwner target, float interval, float delay,
                              std::int32_t repeat, std::int32_t priority, bool pasued, TLScheduleType type) {
     if (TLBasicSchedule* existing = find(handler, target)) {
         updateExisting(*existing, interval, delay, repeat, priority, pasued, type);
@@ -68,7 +67,7 @@ void TLSchedule::updateExisting(TLBasicSchedule& entry, float interval, float de
     setPaused(entry, pasued);
 }
 
-std::unique_ptr<TLBasicSchedule> TLSchedule::createEntry(const TLLoopHandler& handler, const void* target,
+std::unique_ptr<TLBasicSchedule> TLSchedule::createEntry(const TLLoopHandler& handler, TLOwner target,
                                                          float interval, float delay, std::int32_t repeat,
                                                          std::int32_t priority, bool pasued,
                                                          TLScheduleType type) {
@@ -84,22 +83,22 @@ std::unique_ptr<TLBasicSchedule> TLSchedule::createEntry(const TLLoopHandler& ha
     return nullptr;
 }
 
-void TLSchedule::PauseShcedule(const TLLoopHandler& handler, const void* target) {
+void TLSchedule::PauseShcedule(const TLLoopHandler& handler, TLOwner target) {
     TLBasicSchedule* entry = find(handler, target);
     if (entry && !entry->isDirty) setPaused(*entry, true);
 }
 
-void TLSchedule::ResumeShcedule(const TLLoopHandler& handler, const void* target) {
+void TLSchedule::ResumeShcedule(const TLLoopHandler& handler, TLOwner target) {
     TLBasicSchedule* entry = find(handler, target);
     if (entry && !entry->isDirty) setPaused(*entry, false);
 }
 
-void TLSchedule::RemoveSchedule(const TLLoopHandler& handler, const void* target) {
+void TLSchedule::RemoveSchedule(const TLLoopHandler& handler, TLOwner target) {
     TLBasicSchedule* entry = find(handler, target);
     if (entry) markForRemoval(*entry);
 }
 
-void TLSchedule::RemoveAllSchedule(const void* target) {
+void TLSchedule::RemoveAllSchedule(TLOwner target) {
     auto it = m_Alls.find(target);
     if (it == m_Alls.end()) return;
     for (TLBasicSchedule* entry : it->second)
@@ -175,11 +174,11 @@ std::int32_t TLSchedule::compare(const TLBasicSchedule& a1, const TLBasicSchedul
     return 0;
 }
 
-const TLBasicSchedule* TLSchedule::GetSchedule(const TLLoopHandler& handler, const void* target) const {
+const TLBasicSchedule* TLSchedule::GetSchedule(const TLLoopHandler& handler, TLOwner target) const {
     return find(handler, target);
 }
 
-TLBasicSchedule* TLSchedule::find(const TLLoopHandler& handler, const void* target) const {
+TLBasicSchedule* TLSchedule::find(const TLLoopHandler& handler, TLOwner target) const {
     auto it = m_Alls.find(target);
     if (it == m_Alls.end()) return nullptr;
     const std::int32_t index = findSchedule(it->second, handler);

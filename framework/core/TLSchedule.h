@@ -25,22 +25,21 @@ public:
     TLSchedule(const TLSchedule&) = delete;
     TLSchedule& operator=(const TLSchedule&) = delete;
 
-    void AddScheduleEntry(const TLLoopHandler& handler, const void* target, bool pasued = false);
-    void AddScheduleEntry(const TLLoopHandler& handler, const void* target, std::int32_t priority,
-                          bool pasued);
+    void AddScheduleEntry(const TLLoopHandler& handler, TLOwner target, bool pasued = false);
+    void AddScheduleEntry(const TLLoopHandler& handler, TLOwner target, std::int32_t priority, bool pasued);
     // A priority without the paused flag would silently convert to `pasued`.
-    void AddScheduleEntry(const TLLoopHandler& handler, const void* target, std::int32_t priority) = delete;
-    void AddScheduleRender(const TLLoopHandler& handler, const void* target, bool pasued = false);
-    void AddScheduleTimer(const TLLoopHandler& handler, const void* target, float interval, bool pasued);
-    void AddScheduleTimer(const TLLoopHandler& handler, const void* target, float interval,
-                          std::int32_t priority, bool pasued);
-    void AddScheduleTimer(const TLLoopHandler& handler, const void* target, float interval, float delay,
+    void AddScheduleEntry(const TLLoopHandler& handler, TLOwner target, std::int32_t priority) = delete;
+    void AddScheduleRender(const TLLoopHandler& handler, TLOwner target, bool pasued = false);
+    void AddScheduleTimer(const TLLoopHandler& handler, TLOwner target, float interval, bool pasued);
+    void AddScheduleTimer(const TLLoopHandler& handler, TLOwner target, float interval, std::int32_t priority,
+                          bool pasued);
+    void AddScheduleTimer(const TLLoopHandler& handler, TLOwner target, float interval, float delay,
                           std::int32_t repeat, std::int32_t priority, bool pasued);
 
-    void PauseShcedule(const TLLoopHandler& handler, const void* target);
-    void ResumeShcedule(const TLLoopHandler& handler, const void* target);
-    void RemoveSchedule(const TLLoopHandler& handler, const void* target);
-    void RemoveAllSchedule(const void* target);
+    void PauseShcedule(const TLLoopHandler& handler, TLOwner target);
+    void ResumeShcedule(const TLLoopHandler& handler, TLOwner target);
+    void RemoveSchedule(const TLLoopHandler& handler, TLOwner target);
+    void RemoveAllSchedule(TLOwner target);
 
     // The tick, once per frame, with the frame's game time in seconds.
     void Update(float dlt);
@@ -50,7 +49,7 @@ public:
 
     // The live entry for the pair (also while it waits for removal), or null. For inspection only:
     // the pointer is valid until the entry is removed.
-    const TLBasicSchedule* GetSchedule(const TLLoopHandler& handler, const void* target) const;
+    const TLBasicSchedule* GetSchedule(const TLLoopHandler& handler, TLOwner target) const;
     std::size_t Count() const { return m_lists.size(); }
     std::size_t TargetCount() const { return m_Alls.size(); }
 
@@ -65,14 +64,14 @@ private:
         bool timer;
     };
 
-    void addSchedule(const TLLoopHandler& handler, const void* target, float interval, float delay,
+    void addSchedule(const TLLoopHandler& handler, TLOwner target, float interval, float delay,
                      std::int32_t repeat, std::int32_t priority, bool pasued, TLScheduleType type);
     void updateExisting(TLBasicSchedule& entry, float interval, float delay, std::int32_t repeat,
                         std::int32_t priority, bool pasued, TLScheduleType type);
-    std::unique_ptr<TLBasicSchedule> createEntry(const TLLoopHandler& handler, const void* target,
-                                                 float interval, float delay, std::int32_t repeat,
-                                                 std::int32_t priority, bool pasued, TLScheduleType type);
-    TLBasicSchedule* find(const TLLoopHandler& handler, const void* target) const;
+    std::unique_ptr<TLBasicSchedule> createEntry(const TLLoopHandler& handler, TLOwner target, float interval,
+                                                 float delay, std::int32_t repeat, std::int32_t priority,
+                                                 bool pasued, TLScheduleType type);
+    TLBasicSchedule* find(const TLLoopHandler& handler, TLOwner target) const;
     static std::int32_t findSchedule(const TargetList& list, const TLLoopHandler& handler);
     void setPaused(TLBasicSchedule& entry, bool pasued);
     void markForRemoval(TLBasicSchedule& entry);
@@ -82,7 +81,7 @@ private:
     void removeMarked();
 
     // Per-owner index; a target is present only while it has at least one entry.
-    std::unordered_map<const void*, TargetList> m_Alls;
+    std::unordered_map<TLOwner, TargetList> m_Alls;
     // Owns every live entry, in run order (walked from the end) once sorted.
     std::vector<std::unique_ptr<TLBasicSchedule>> m_lists;
     std::vector<TLBasicSchedule*> m_removeLists;

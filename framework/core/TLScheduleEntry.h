@@ -5,5 +5,5 @@
 // A per-frame entry at the caller's priority.
 class TLScheduleEntry final : public TLBasicSchedule {
 public:
-    TLScheduleEntry(const TLLoopHandler& handler, const void* target, std::int32_t priority, bool pasued);
+    TLScheduleEntry(const TLLoopHandler& handler, TLOwner target, std::int32_t priority, bool pasued);
 };

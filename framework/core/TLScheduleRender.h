@@ -7,5 +7,5 @@ class TLScheduleRender final : public TLBasicSchedule {
 public:
     static constexpr std::int32_t RENDER_PRIORITY = 5000;
 
-    TLScheduleRender(const TLLoopHandler& handler, const void* target, bool pasued);
+    TLScheduleRender(const TLLoopHandler& handler, TLOwner target, bool pasued);
 };

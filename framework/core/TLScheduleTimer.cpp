@@ -2,7 +2,7 @@
 
 #include "framework/core/TLSchedule.h"
 
-TLScheduleTimer::TLScheduleTimer(TLSchedule& schedule, const TLLoopHandler& handler, const void* target,
+TLScheduleTimer::TLScheduleTimer(TLSchedule& schedule, const TLLoopHandler& handler, TLOwner target,
                                  float interval, float delay, std::int32_t repeat, std::int32_t priority,
                                  bool pasued)
     : TLBasicSchedule(TLScheduleType::TIMER, handler, target, priority, pasued), m_schedule(schedule) {

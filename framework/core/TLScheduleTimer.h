@@ -9,7 +9,7 @@ class TLSchedule;
 class TLScheduleTimer final : public TLBasicSchedule {
 public:
     // `schedule` is the scheduler that holds the entry: a counted timer removes itself from it.
-    TLScheduleTimer(TLSchedule& schedule, const TLLoopHandler& handler, const void* target, float interval,
+    TLScheduleTimer(TLSchedule& schedule, const TLLoopHandler& handler, TLOwner target, float interval,
                     float delay, std::int32_t repeat, std::int32_t priority, bool pasued);
 
     void ResetTimer(bool pasued, float interval, float delay, std::int32_t repeat, std::int32_t priority);

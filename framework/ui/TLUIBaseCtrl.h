@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Variant.h"
+#include "framework/core/TLIdentity.h"
 
 namespace engine {
 class GameObject;
@@ -9,8 +10,9 @@ class GameObject;
 class TLUIBaseView;
 
 // A panel's controller: a plain object kept for the whole run, driven by the UI manager.
-// The base does nothing; TLUICtrlTemplate gives the behaviour.
-class TLUIBaseCtrl {
+// The base does nothing; TLUICtrlTemplate gives the behaviour. Its identity owns the
+// controller's event-bus and scheduler registrations (`this`).
+class TLUIBaseCtrl : public TLIdentity {
 public:
     TLUIBaseCtrl() = default;
     virtual ~TLUIBaseCtrl() = default;

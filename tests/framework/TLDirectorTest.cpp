@@ -3,6 +3,7 @@
 #include "framework/core/TLDirectorGo.h"
 #include "framework/core/TLEngineConfig.h"
 #include "framework/core/TLEventManager.h"
+#include "framework/core/TLIdentity.h"
 #include "framework/core/TLLaunchApp.h"
 #include "framework/core/TLSchedule.h"
 #include "framework/input/TL2DRaycaster.h"
@@ -35,8 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -88,13 +91,6 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             world_->Frame(kFrame);
-    }
-    std::vector<std::string> RaisedEvents(const std::vector<std::string>& tags) {
-        std::vector<std::string> seen;
-        for (const auto& tag : tags)
-            TLEventManager::SP->AddEvent(
-                tag, [&seen](const std::string& t, TLEventArgs) { seen.push_back(t); }, &seen);
-        return seen;
     }
 
     std::unique_ptr<engine::World> world_;
@@ -241,8 +237,9 @@ TEST_F(DirectorTest, PauseFocusAndQuitRaiseTheApplicationEvents) {
     Boot("boot");
     std::vector<std::string> seen;
     auto record = [&seen](const std::string& tag, TLEventArgs) { seen.push_back(tag); };
-    TLEventManager::SP->AddEvent(TLDirector::Application_EnterBackground, record, &seen);
-    TLEventManager::SP->AddEvent(TLDirector::Application_EnterForeground, record, &seen);
+    const TLIdentity listener;
+    TLEventManager::SP->AddEvent(TLDirector::Application_EnterBackground, record, &listener);
+    TLEventManager::SP->AddEvent(TLDirector::Application_EnterForeground, record, &listener);
     struct Case {
         bool focused, pause;
         const char* raised;
@@ -265,32 +262,119 @@ TEST_F(DirectorTest, PauseFocusAndQuitRaiseTheApplicationEvents) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Application_EnterBackground"}));
 }
 
+// Listeners in the shapes a component class can take: the component first, an interface first
+// (the component then sits at another address than the object), and a component that is also a
+// framework identity.
 class Listener : public engine::Component {
 public:
     int* calls = nullptr;
     void Awake() override {
         TLEventManager::SP->AddEvent(
-            "Ping", [this](const std::string&, TLEventArgs) { ++*calls; }, this);
+            "Ping", [calls = calls](const std::string&, TLEventArgs) { ++*calls; }, this);
     }
 };
+class InterfaceFirstListener : public engine::IPointerClickHandler, public engine::Component {
+public:
+    int* calls = nullptr;
+    void OnPointerClick(engine::PointerEventData&) override {}
+    void Awake() override {
+        TLEventManager::SP->AddEvent(
+            "Ping", [calls = calls](const std::string&, TLEventArgs) { ++*calls; }, this);
+    }
+};
+class IdentityListener : public engine::Component, public TLIdentity {
+public:
+    int* calls = nullptr;
+    void Awake() override {
+        TLEventManager::SP->AddEvent(
+            "Ping", [calls = calls](const std::string&, TLEventArgs) { ++*calls; }, this);
+    }
+};
+
+template <class T> std::unique_ptr<engine::Component> MakeListener(int& calls) {
+    auto listener = std::make_unique<T>();
+    listener->calls = &calls;
+    return listener;
+}
 
 TEST_F(DirectorTest, DestroyedComponentsAreNeverCalledBack) {
     Boot("boot");
     world_->LoadScene("First");
     Frames(1);
-    int calls = 0;
-    engine::GameObject& object = world_->CreateGameObject("Listener");
-    auto listener = std::make_unique<Listener>();
-    listener->calls = &calls;
-    object.AddComponent(std::move(listener));
-    TLEventManager::SP->ExecuteEvent("Ping");
-    EXPECT_EQ(calls, 1);
-    world_->Destroy(object);
+    const struct {
+        const char* shape;
+        std::unique_ptr<engine::Component> (*make)(int&);
+    } cases[] = {
+        {"component first", &MakeListener<Listener>},
+        {"interface first", &MakeListener<InterfaceFirstListener>},
+        {"also an identity", &MakeListener<IdentityListener>},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        int calls = 0;
+        engine::GameObject& object = world_->CreateGameObject("Listener");
+        object.AddComponent(c.make(calls));
+        TLEventManager::SP->ExecuteEvent("Ping");
+        EXPECT_EQ(calls, 1);
+        world_->Destroy(object);
+        Frames(1);
+        TLEventManager::SP->ExecuteEvent("Ping");
+        EXPECT_EQ(calls, 1);
+        Frames(1); // the removal pass
+        EXPECT_EQ(TLEventManager::SP->ListenerCount("Ping"), 0u);
+    }
+}
+
+// Every probe lives in the same storage, as when an allocator hands a freed block to the next
+// object of about the same size.
+class SameStorageProbe : public engine::Component {
+public:
+    static void* operator new(std::size_t size) {
+        if (size > sizeof(storage) || inUse) throw std::bad_alloc();
+        inUse = true;
+        return storage;
+    }
+    static void operator delete(void*) { inUse = false; }
+    static std::vector<std::string>& Heard() {
+        static std::vector<std::string> heard;
+        return heard;
+    }
+
+private:
+    alignas(std::max_align_t) static inline std::byte storage[512];
+    static inline bool inUse = false;
+};
+class FirstProbe : public SameStorageProbe {
+public:
+    void Awake() override {
+        TLEventManager::SP->AddEvent(
+            "Probe", [](const std::string&, TLEventArgs) { Heard().push_back("first"); }, this);
+    }
+};
+class SecondProbe : public SameStorageProbe {
+public:
+    void Awake() override {
+        TLEventManager::SP->AddEvent(
+            "Probe", [](const std::string&, TLEventArgs) { Heard().push_back("second"); }, this);
+    }
+};
+
+TEST_F(DirectorTest, AnObjectBornWhereADeadOneLivedGetsNoneOfItsRegistrations) {
+    Boot("boot");
+    world_->LoadScene("First");
     Frames(1);
-    TLEventManager::SP->ExecuteEvent("Ping");
-    EXPECT_EQ(calls, 1);
-    Frames(1); // the removal pass
-    EXPECT_EQ(TLEventManager::SP->ListenerCount("Ping"), 0u);
+    SameStorageProbe::Heard().clear();
+    engine::GameObject& first = world_->CreateGameObject("First");
+    const engine::Component* firstAddress = first.AddComponent<FirstProbe>();
+    world_->Destroy(first);
+    Frames(1); // freed at the end of the frame, after the removal pass of that frame
+    engine::GameObject& second = world_->CreateGameObject("Second");
+    ASSERT_EQ(second.AddComponent<SecondProbe>(), firstAddress);
+    TLEventManager::SP->ExecuteEvent("Probe");
+    Frames(2);
+    EXPECT_EQ(SameStorageProbe::Heard(), (std::vector<std::string>{"second"}));
+    world_->Destroy(second);
+    Frames(1);
 }
 
 TEST_F(DirectorTest, BootPutsTheOneInputModuleOnTheHostAndASceneRaycasterOnEachMainCamera) {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,7 @@ protected:
 
     ScopedEventManager bus;
     Log log;
-    int a = 0, b = 0, c = 0, d = 0; // owners
+    TLIdentity a, b, c, d; // owners
 };
 
 TEST_F(TLEventManagerTest, NewestListenerIsCalledFirst) {
@@ -128,6 +130,26 @@ TEST_F(TLEventManagerTest, RemoveAllEventDropsEveryRegistrationOfTheOwner) {
     EXPECT_TRUE(bus->HasTarget(&b));
 }
 
+// A dead owner's registrations are never called, and an owner made in the very same storage
+// (as an allocator reusing the block would) neither inherits nor revives them.
+TEST_F(TLEventManagerTest, AnOwnerBornWhereADeadOneLivedStartsAfresh) {
+    alignas(TLIdentity) std::byte storage[sizeof(TLIdentity)];
+    TLIdentity* first = new (storage) TLIdentity;
+    bus->AddEvent("Tap", Listener("first"), first);
+    bus->AddEvent("Drop", Listener("first.drop"), first);
+    first->~TLIdentity();
+    EXPECT_TRUE(Raise("Tap").empty());
+
+    TLIdentity* second = new (storage) TLIdentity;
+    bus->AddEvent("Tap", Listener("second"), second);
+    EXPECT_EQ(Raise("Tap"), (Log{"second"}));
+    bus->Update();
+    EXPECT_EQ(Raise("Tap"), (Log{"second"}));
+    EXPECT_TRUE(Raise("Drop").empty());
+    EXPECT_EQ(bus->ListenerCount("Drop"), 0u);
+    second->~TLIdentity();
+}
+
 TEST_F(TLEventManagerTest, NonexistentRemovalsAreIgnored) {
     bus->AddEvent("Tap", Listener("A"), &a);
     bus->RemoveEvent("Drop", &a);
@@ -192,7 +214,7 @@ TEST_F(TLEventManagerTest, ManyTagsOfEveryLengthStayDistinct) {
         tags.push_back(std::string(static_cast<std::size_t>(length - 1), 'x') + 'y');
         if (length > 1) tags.push_back('y' + std::string(static_cast<std::size_t>(length - 1), 'x'));
     }
-    std::vector<int> owners(tags.size());
+    std::vector<TLIdentity> owners(tags.size());
     for (std::size_t i = 0; i < tags.size(); ++i)
         bus->AddEvent(tags[i], Listener(tags[i]), &owners[i]);
     for (const std::string& tag : tags)
@@ -201,7 +223,7 @@ TEST_F(TLEventManagerTest, ManyTagsOfEveryLengthStayDistinct) {
 }
 
 TEST_F(TLEventManagerTest, NewTagsAddedDuringDispatchDoNotDisturbIt) {
-    std::vector<int> owners(200);
+    std::vector<TLIdentity> owners(200);
     bus->AddEvent("Tap", Listener("A"), &a);
     bus->AddEvent("Tap",
                   Listener("B",

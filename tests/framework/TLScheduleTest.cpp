@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // A scheduler client: records its calls and may act on the scheduler from inside them.
-struct Probe {
+struct Probe : TLIdentity {
     Probe(Log& into, std::string label) : log(&into), name(std::move(label)) {}
 
     void Tick(float dlt) {
@@ -225,6 +226,18 @@ TEST_F(TLScheduleTest, RemoveAllScheduleDropsEveryEntryOfTheTarget) {
     EXPECT_EQ(Tick(), (Log{"b"}));
     EXPECT_EQ(sched->TargetCount(), 1u);
     EXPECT_EQ(sched->Count(), 1u);
+}
+
+TEST_F(TLScheduleTest, AnOwnerThatDiesIsNotCalledAgainAndLeavesAtTheEndOfTheTick) {
+    auto gone = std::make_unique<Probe>(log, "gone");
+    sched->AddScheduleEntry(gone->Handler(), gone.get(), false);
+    sched->AddScheduleTimer(TLLoopHandler::Bind<&Probe::Other>(gone.get()), gone.get(), 0, false);
+    sched->AddScheduleEntry(a.Handler(), &a, false);
+    EXPECT_EQ(Tick(), (Log{"a", "gone", "gone.other"}));
+    gone.reset();
+    EXPECT_EQ(Tick(), (Log{"a"}));
+    EXPECT_EQ(sched->Count(), 1u);
+    EXPECT_EQ(sched->TargetCount(), 1u);
 }
 
 TEST_F(TLScheduleTest, RemoveAllScheduleFromACallbackSkipsTheTargetsLaterEntries) {

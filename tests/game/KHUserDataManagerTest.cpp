@@ -144,6 +144,7 @@ protected:
     LevelVoCfgMgr levels_;
     ScopedSchedule sched_;
     ScopedEventManager events_;
+    TLIdentity listener_;
     std::unique_ptr<KHUserDataManager> manager_;
     std::vector<std::string> analytics_;
     std::vector<std::string> problems_;
@@ -244,7 +245,7 @@ TEST_F(KHUserDataManagerTest, PassedOrLockedLevelsIgnoreWinsHintsAndAnswers) {
     const std::string before = manager.Data().ToJsonText();
     int tipEvents = 0;
     events_->AddEvent(
-        KHEvent::KHUI_GameUI_UpdateTipBtn, [&](const std::string&, TLEventArgs) { ++tipEvents; }, this);
+        KHEvent::KHUI_GameUI_UpdateTipBtn, [&](const std::string&, TLEventArgs) { ++tipEvents; }, &listener_);
 
     manager.ChangeLevelDataType("s1"); // already passed
     manager.ChangeLevelDataType("s4"); // locked
@@ -262,7 +263,7 @@ TEST_F(KHUserDataManagerTest, TwoHintUnlocksInOneFrameAreWrittenOnce) {
     auto& manager = Start();
     int tipEvents = 0;
     events_->AddEvent(
-        KHEvent::KHUI_GameUI_UpdateTipBtn, [&](const std::string&, TLEventArgs) { ++tipEvents; }, this);
+        KHEvent::KHUI_GameUI_UpdateTipBtn, [&](const std::string&, TLEventArgs) { ++tipEvents; }, &listener_);
     const std::string firstRun = SavedJson();
 
     manager.ChangeLevelDataTip("s1");

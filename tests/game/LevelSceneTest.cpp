@@ -156,7 +156,7 @@ TEST_F(LevelSceneTest, AGuideThatCouldNotBeShownIsNotRecordedAsSeen) {
 TEST_F(LevelSceneTest, GameOverTearsTheLevelDownNextFrameAndKeepsTheMainCamera) {
     LoadScene("OneStage");
     Frames(1);
-    const LevelScene* level = &Level();
+    const TLOwner level(&Level()); // taken while it lives
     engine::Camera* camera = TLDirector::SP->MainCamera();
     journal_.clear();
 
@@ -177,7 +177,7 @@ TEST_F(LevelSceneTest, GameOverTearsTheLevelDownNextFrameAndKeepsTheMainCamera) 
 TEST_F(LevelSceneTest, LeavingTheSceneDestroysTheHudAndDropsEveryRegistration) {
     LoadScene("ThreeStages");
     Frames(1);
-    const LevelScene* level = &Level();
+    const TLOwner level(&Level()); // taken while it lives
     ASSERT_TRUE(TLEventManager::SP->HasTarget(level));
     journal_.clear();
 

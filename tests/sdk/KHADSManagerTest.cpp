@@ -118,7 +118,7 @@ TEST(AdsDebugTest, GrantsEverythingAndRaisesTheRewardBeforeItAnswers) {
     TLEventManager* const previous = TLEventManager::SP;
     TLEventManager::SP = &events;
     std::vector<bool> results;
-    const int owner = 0;
+    const TLIdentity owner;
     events.AddEvent(
         KHADSManager::RewardedVideoOver_ADS,
         [&](const std::string&, TLEventArgs args) {

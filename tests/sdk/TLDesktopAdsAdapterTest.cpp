@@ -43,7 +43,7 @@ protected:
             [this](const std::string&, TLEventArgs args) {
                 results.push_back(!args.empty() && args[0].AsBool());
             },
-            &results);
+            &resultsOwner);
         listener = engine::Trace::AddListener([this](const nlohmann::json& entry) {
             if (entry.value("type", "") == "ad") traced.push_back(entry);
         });
@@ -83,6 +83,7 @@ protected:
     TLEventManager events;
     std::unique_ptr<engine::World> world;
     std::vector<bool> results;
+    TLIdentity resultsOwner;
     std::vector<nlohmann::json> traced;
     int listener = 0;
 };

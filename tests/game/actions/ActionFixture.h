@@ -48,7 +48,7 @@ protected:
                                             : level_test::Describe(arg));
                     events_.push_back(entry);
                 },
-                &events_);
+                &eventsOwner_);
         LoadScene("Empty");
         problems_.clear();
     }
@@ -109,6 +109,7 @@ protected:
                                                   "KHUI_GameUI_VisbleStageBtnBox"};
 
     std::vector<std::string> events_;
+    TLIdentity eventsOwner_;
 };
 
 } // namespace action_test

@@ -121,7 +121,7 @@ protected:
                         entry += " " + Describe(arg);
                     journal_.push_back(entry);
                 },
-                &journal_);
+                &journalOwner_);
         problems_.clear(); // boot's notes on what this content leaves out
     }
 
@@ -178,6 +178,7 @@ protected:
 
     std::unique_ptr<engine::World> world_;
     std::vector<std::string> journal_;
+    TLIdentity journalOwner_;
     std::vector<std::string> problems_;
     std::filesystem::path dir_;
 
