@@ -5,7 +5,19 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/TypeBuilder.h"
 
+#include <cstdint>
+
 namespace engine {
+
+namespace {
+
+// In 64 bits: the right or bottom edge of two large 32-bit values would overflow.
+bool InsideTexture(const SDL_Rect& r, int width, int height) {
+    const std::int64_t right = std::int64_t{r.x} + r.w, bottom = std::int64_t{r.y} + r.h;
+    return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && right <= width && bottom <= height;
+}
+
+} // namespace
 
 SpriteAtlas::~SpriteAtlas() = default;
 
@@ -21,8 +33,10 @@ Sprite* SpriteAtlas::GetSprite(std::string_view name) {
                          (frame ? " (its texture '" + texture + "' is missing)" : ""));
         return nullptr;
     }
-    const SDL_Rect rect{frame->rect[0], frame->rect[1], frame->rect[2], frame->rect[3]};
-    if (rect.x < 0 || rect.y < 0 || rect.x + rect.w > pixels->Width() || rect.y + rect.h > pixels->Height()) {
+    const SDL_Rect rect = frame->rect.size() == 4
+                              ? SDL_Rect{frame->rect[0], frame->rect[1], frame->rect[2], frame->rect[3]}
+                              : SDL_Rect{0, 0, 0, 0};
+    if (!InsideTexture(rect, pixels->Width(), pixels->Height())) {
         if (warned_.emplace(std::string(name), true).second)
             Log::Warning("Sprite atlas '" + Name() + "': sprite '" + std::string(name) +
                          "' lies outside its texture '" + texture + "'");

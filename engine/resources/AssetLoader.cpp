@@ -71,7 +71,8 @@ bool AssetLoader::BuildObjects(const nlohmann::json& document, const std::string
         for (const auto& [key, value] : document.items())
             if (key != "objects") ctx.Fail("unknown member '" + key + "'");
         ctx.SetRoots(&roots);
-        for (const auto& node : document["objects"]) roots.push_back(ReadObject(node, "", ctx));
+        for (const auto& node : document["objects"])
+            roots.push_back(ReadObject(node, "", 1, ctx));
         ctx.RunDeferred();
         return true;
     } catch (const ContentError& e) {
@@ -84,7 +85,9 @@ bool AssetLoader::BuildObjects(const nlohmann::json& document, const std::string
 }
 
 std::unique_ptr<GameObject> AssetLoader::ReadObject(const nlohmann::json& node, const std::string& parentPath,
-                                                    LoadContext& ctx) {
+                                                    int depth, LoadContext& ctx) {
+    if (depth > MaxObjectDepth)
+        ctx.Fail("its children nest deeper than " + std::to_string(MaxObjectDepth) + " levels");
     if (!node.is_object()) ctx.Fail("an object must be a JSON object, found " + node.dump());
     const auto& nameValue = Member(node, "name", ctx, nlohmann::json::value_t::string);
     const std::string name = nameValue.is_string() ? nameValue.get<std::string>() : "GameObject";
@@ -118,7 +121,7 @@ std::unique_ptr<GameObject> AssetLoader::ReadObject(const nlohmann::json& node, 
     const auto& children = Member(node, "children", ctx, nlohmann::json::value_t::array);
     if (children.is_array())
         for (const auto& child : children) {
-            object->AdoptChild(ReadObject(child, path, ctx));
+            object->AdoptChild(ReadObject(child, path, depth + 1, ctx));
             ctx.objectPath = path;
         }
     return object;
@@ -200,6 +203,7 @@ std::unique_ptr<Object> AssetLoader::LoadSettings(std::string_view path, std::st
         std::unique_ptr<Object> asset = type->create();
         ReadFields(*document, *asset, *type, ctx, {"type"});
         ctx.RunDeferred();
+        if (type->afterLoad) type->afterLoad(*asset, ctx);
         return asset;
     } catch (const ContentError& e) {
         error = e.message;

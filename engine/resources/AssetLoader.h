@@ -21,6 +21,9 @@ class Scene;
 class AssetLoader {
 public:
     static constexpr const char* ScenesFolder = "Scenes/";
+    // How deep objects may nest in one file; the reader (and every walk over an object tree)
+    // recurses once a level, so content cannot be allowed to choose the depth.
+    static constexpr int MaxObjectDepth = 64;
 
     static bool SceneExists(const std::string& name);
     static std::unique_ptr<Scene> BuildScene(const std::string& name, std::string& error);
@@ -35,7 +38,7 @@ public:
 
 private:
     static std::unique_ptr<GameObject> ReadObject(const nlohmann::json& node, const std::string& parentPath,
-                                                  LoadContext& ctx);
+                                                  int depth, LoadContext& ctx);
     static void ReadTransform(const nlohmann::json& node, GameObject& object, LoadContext& ctx);
     static void ReadComponent(const nlohmann::json& node, GameObject& object, LoadContext& ctx);
     static void ReadFields(const nlohmann::json& node, Object& target, const struct TypeInfo& type,

@@ -95,7 +95,20 @@ const nlohmann::json* Resources::LoadJson(std::string_view path, std::string& er
         return nullptr;
     }
     try {
-        auto [it, inserted] = cache.emplace(std::string(path), nlohmann::json::parse(text));
+        bool tooDeep = false;
+        const auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+            const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                               event == nlohmann::json::parse_event_t::array_start;
+            if (opens && depth >= MaxJsonDepth) tooDeep = true;
+            return !tooDeep; // nothing more is kept once the document is refused
+        };
+        nlohmann::json document = nlohmann::json::parse(text, limitDepth);
+        if (tooDeep) {
+            error = file.string() + ": nests arrays and objects deeper than " + std::to_string(MaxJsonDepth) +
+                    " levels";
+            return nullptr;
+        }
+        auto [it, inserted] = cache.emplace(std::string(path), std::move(document));
         return &it->second;
     } catch (const nlohmann::json::parse_error& e) {
         error = file.string() + ": not valid JSON (" + e.what() + ")";

@@ -42,6 +42,10 @@ public:
     // Registering a kind twice is harmless.
     static void AddObjectKind(ObjectKind kind);
 
+    // Arrays and objects nested deeper than this are refused at parse time: whatever reads or
+    // prints a document recurses along its nesting.
+    static constexpr int MaxJsonDepth = 256;
+
     // A parsed JSON resource (scenes, templates), cached; null with `error` set when it fails.
     static const nlohmann::json* LoadJson(std::string_view path, std::string& error);
 

@@ -32,6 +32,14 @@ public:
         return *this;
     }
 
+    // `check` runs after a settings asset of this type is loaded (see TypeInfo::afterLoad).
+    template <class Owner> TypeBuilder& AfterLoad(void (Owner::*check)(const LoadContext&)) {
+        info_->afterLoad = [check](Object& target, const LoadContext& ctx) {
+            (dynamic_cast<T&>(target).*check)(ctx);
+        };
+        return *this;
+    }
+
     // Methods with no argument or one bool, int, float or string argument.
     template <class Owner> TypeBuilder& Method(const std::string& name, void (Owner::*method)()) {
         info_->methods[name] = [method](Object& target, std::span<const Variant>) {

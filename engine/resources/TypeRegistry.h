@@ -41,6 +41,9 @@ struct TypeInfo {
     bool isComponent = false;
     std::map<std::string, FieldInfo, std::less<>> fields;
     std::map<std::string, MethodThunk, std::less<>> methods;
+    // Runs once every field of a loaded settings asset is read: replaces values the game cannot
+    // use with sane ones, logging one line that names the file.
+    std::function<void(Object& target, const LoadContext& context)> afterLoad;
 };
 
 // Names to types: component types and settings-asset types with their fields and methods,

@@ -23,8 +23,25 @@ void Text::SetText(std::string value) {
     SetVerticesDirty();
 }
 
+Text::Measured& Text::Measurements() const {
+    const TextMeasurer* measurer = &TextMeasurer::Current();
+    Measured& m = measured_;
+    if (m.measurer != measurer || m.fontSize != fontSize || m.overflow != horizontalOverflow ||
+        m.font != font || m.text != text) {
+        m = Measured{};
+        m.text = text;
+        m.font = font;
+        m.fontSize = fontSize;
+        m.overflow = horizontalOverflow;
+        m.measurer = measurer;
+    }
+    return m;
+}
+
 float Text::preferredWidth() const {
-    const TextMeasurer& measure = TextMeasurer::Current();
+    Measured& m = Measurements();
+    if (m.hasWidth) return m.width;
+    const TextMeasurer& measure = *m.measurer;
     float widest = 0;
     std::string_view rest = text;
     while (true) {
@@ -33,17 +50,62 @@ float Text::preferredWidth() const {
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
+    m.hasWidth = true;
+    m.width = widest;
     return widest;
 }
 
 float Text::preferredHeight() const {
-    thread_local std::vector<std::string_view> lines;
-    lines.clear();
     const RectTransform* rt = rectTransform();
-    BreakLines(rt ? rt->rect().width : 0, lines);
-    return static_cast<float>(lines.size()) * TextMeasurer::Current().LineHeight(font, fontSize) *
-           lineSpacing;
+    const float wrapWidth = rt ? rt->rect().width : 0;
+    Measured& m = Measurements();
+    if (!m.hasLines || m.wrapWidth != wrapWidth) {
+        thread_local std::vector<std::string_view> lines;
+        lines.clear();
+        BreakLines(wrapWidth, lines);
+        m.hasLines = true;
+        m.wrapWidth = wrapWidth;
+        m.lines = lines.size();
+    }
+    return static_cast<float>(m.lines) * m.measurer->LineHeight(font, fontSize) * lineSpacing;
 }
+
+namespace {
+
+// The first code point boundary at or after `i`.
+std::size_t BoundaryFrom(std::string_view s, std::size_t i) {
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+        ++i;
+    return std::min(i, s.size());
+}
+
+// The longest prefix of whole code points no wider than `width` (all of `s` when it fits), found
+// by doubling and then halving: each line costs a few measurements of about its own length,
+// never one of the whole remaining paragraph.
+std::size_t FittingPrefix(std::string_view s, float width, const TextMeasurer& measure, std::string_view font,
+                          int fontSize) {
+    const auto fits = [&](std::size_t end) {
+        return measure.Width(s.substr(0, end), font, fontSize) <= width;
+    };
+    std::size_t good = 0, bad = 0;
+    for (std::size_t step = 16;; step *= 2) {
+        const std::size_t probe = BoundaryFrom(s, good + step);
+        if (!fits(probe)) {
+            bad = probe;
+            break;
+        }
+        good = probe;
+        if (good == s.size()) return good;
+    }
+    while (true) {
+        std::size_t middle = BoundaryFrom(s, good + (bad - good) / 2);
+        if (middle <= good) middle = NextCodePoint(s, good);
+        if (middle >= bad) return good;
+        (fits(middle) ? good : bad) = middle;
+    }
+}
+
+} // namespace
 
 void Text::BreakLines(float width, std::vector<std::string_view>& out) const {
     const TextMeasurer& measure = TextMeasurer::Current();
@@ -52,17 +114,13 @@ void Text::BreakLines(float width, std::vector<std::string_view>& out) const {
     while (true) {
         const std::size_t end = rest.find('\n');
         std::string_view paragraph = rest.substr(0, end);
-        while (wrap && measure.Width(paragraph, font, fontSize) > width) {
-            // The longest prefix that fits, preferring to end it at a space.
-            std::size_t fit = 0, lastSpace = std::string_view::npos;
-            for (std::size_t i = NextCodePoint(paragraph, 0); i <= paragraph.size();
-                 i = NextCodePoint(paragraph, i)) {
-                if (measure.Width(paragraph.substr(0, i), font, fontSize) > width) break;
-                fit = i;
-                if (i < paragraph.size() && paragraph[i] == ' ') lastSpace = i;
-            }
-            if (fit == 0) fit = NextCodePoint(paragraph, 0); // a single code point wider than the line
-            const std::size_t cut = lastSpace != std::string_view::npos ? lastSpace : fit;
+        while (wrap && !paragraph.empty()) {
+            std::size_t fit = FittingPrefix(paragraph, width, measure, font, fontSize);
+            if (fit == paragraph.size()) break;
+            // Prefer to end the line at a space; a single code point wider than the line goes alone.
+            const std::size_t space = fit == 0 ? std::string_view::npos : paragraph.rfind(' ', fit);
+            if (fit == 0) fit = NextCodePoint(paragraph, 0);
+            const std::size_t cut = space != std::string_view::npos && space > 0 ? space : fit;
             out.push_back(paragraph.substr(0, cut));
             paragraph.remove_prefix(cut);
             while (!paragraph.empty() && paragraph.front() == ' ')

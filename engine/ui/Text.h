@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TextMeasurer;
+
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -36,6 +38,26 @@ public:
 
 protected:
     void PopulateMesh(UiMesh&, const UiRect&) override {}
+
+private:
+    // What the sizes were measured from. Layout asks for them every frame; a long text must not be
+    // measured again until its text, font or size changes. The fields are public, so the cache
+    // compares them rather than trusting setters.
+    struct Measured {
+        std::string text, font;
+        int fontSize = 0;
+        HorizontalWrapMode overflow = HorizontalWrapMode::Wrap;
+        const TextMeasurer* measurer = nullptr;
+        bool hasWidth = false;
+        float width = 0;
+        bool hasLines = false;
+        float wrapWidth = 0;
+        std::size_t lines = 0;
+    };
+    // The cache, emptied first when what it was measured from has changed.
+    Measured& Measurements() const;
+
+    mutable Measured measured_;
 };
 
 } // namespace engine

@@ -5,6 +5,10 @@
 #include "engine/core/Math.h"
 #include "engine/resources/SettingsAsset.h"
 
+namespace engine {
+class LoadContext;
+}
+
 #include <string>
 
 // The framework's settings asset, loaded by the director from "TLEngineConfig".
@@ -13,7 +17,9 @@ public:
     static constexpr const char* TLEngineConfigFileName = "TLEngineConfig";
     static constexpr const char* TLUICanavsSortingLayer = "TLUILayer";
 
-    engine::Vec2 m_ReferenceResolution{640, 1136};
+    static constexpr engine::Vec2 DefaultReferenceResolution{640, 1136};
+
+    engine::Vec2 m_ReferenceResolution = DefaultReferenceResolution;
     ScreenAdaptationEnum m_ScreenAdaptationEnum = ScreenAdaptationEnum::FixHeight;
     bool m_SceneEventSystem = true;
     float m_CameraFar = 1000;
@@ -31,4 +37,9 @@ public:
     void SetLaunchClassName(std::string name) { m_LaunchClassName = std::move(name); }
 
     static void Register();
+
+private:
+    // A reference resolution below one pixel would make the camera's view nearly nothing wide,
+    // and the renderer would ask for terabytes to draw a sprite through it.
+    void CheckLoaded(const engine::LoadContext& ctx);
 };

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -281,6 +283,52 @@ TEST_F(ContentLoadingTest, FaultySceneFileFailsWithOneLineAndLeavesTheCurrentSce
         EXPECT_EQ(world->ActiveScene()->Name(), "First");
         EXPECT_EQ(RootNames(), (std::vector<std::string>{"Root", "Keeper"}));
         EXPECT_TRUE(child);
+    }
+}
+
+// `depth` objects, each the only child of the one before: {"objects": [{"name": "N", "children": [...]}]}.
+std::string NestedObjects(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i)
+        text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i)
+        text += "]}";
+    return text + "]}";
+}
+
+// The reader recursed once a level: 20,000 levels overflowed the stack.
+TEST_F(ContentLoadingTest, ObjectsNestedTooDeepAreRefusedWithOneLineNamingTheFile) {
+    const auto folder = std::filesystem::temp_directory_path() / "lockroom-deep-content";
+    std::filesystem::create_directories(folder / "Scenes");
+    std::filesystem::create_directories(folder / "Templates");
+    std::ofstream(folder / "Scenes" / "Deep.json") << NestedObjects(20000);
+    std::ofstream(folder / "Templates" / "Deep.json") << NestedObjects(20000);
+    engine::Resources::SetRoot(folder);
+    std::string error;
+    EXPECT_EQ(engine::AssetLoader::BuildScene("Deep", error), nullptr);
+    EXPECT_TRUE(Contains(error, "Scenes/Deep.json: nests arrays and objects deeper than 256 levels"))
+        << error;
+    EXPECT_EQ(world->Instantiate("Templates/Deep"), nullptr);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(Contains(logged[0], "Templates/Deep.json")) << logged[0];
+
+    // Within the parser's limit, the reader keeps its own; a document built in code meets it too.
+    struct Case {
+        int depth;
+        bool loads;
+    };
+    for (const Case c : {Case{engine::AssetLoader::MaxObjectDepth, true},
+                         Case{engine::AssetLoader::MaxObjectDepth + 1, false}}) {
+        std::vector<std::unique_ptr<GameObject>> roots;
+        error.clear();
+        EXPECT_EQ(engine::AssetLoader::BuildObjects(nlohmann::json::parse(NestedObjects(c.depth)),
+                                                    "nest.json", roots, error),
+                  c.loads)
+            << c.depth;
+        if (!c.loads) {
+            EXPECT_TRUE(Contains(error, "nest.json: object 'N/N/N")) << error;
+            EXPECT_TRUE(Contains(error, "children nest deeper than 64 levels")) << error;
+        }
     }
 }
 

@@ -358,6 +358,34 @@ TEST_F(RenderTest, MissingSpritesAndAtlasEntriesWarnOncePerPath) {
     EXPECT_EQ(engine::Resources::Load<engine::SpriteAtlas>("SpriteAtlas/Shapes")->SpriteCount(), 3);
 }
 
+// Rectangles come from content; a sum of two large edges once overflowed and passed the check.
+TEST_F(RenderTest, AtlasRectanglesOutsideTheTextureWarnOnceAndCutNothing) {
+    auto atlas = std::make_unique<engine::SpriteAtlas>();
+    atlas->texture = "SpriteAtlas/Shapes";
+    const auto frame = [](std::string name, std::vector<int> rect) {
+        engine::SpriteFrame f;
+        f.name = std::move(name);
+        f.rect = std::move(rect);
+        return f;
+    };
+    const std::vector<engine::SpriteFrame> frames = {
+        frame("Wide", {2147483647, 0, 2147483647, 32}),
+        frame("Tall", {0, 2147483647, 32, 2147483647}),
+        frame("PastTheRight", {200, 0, 100, 10}), // the texture is 256 wide
+        frame("NegativeWidth", {0, 0, -5, 10}),   // made in code: no reader checked it
+        frame("ShortRect", {1, 2}),
+    };
+    atlas->sprites = frames;
+    engine::Resources::Provide("SpriteAtlas/Bad", std::move(atlas));
+    LogCapture log;
+    for (const auto& f : frames) {
+        const std::string path = "SpriteAtlas/Bad/" + f.name;
+        EXPECT_EQ(engine::Sprite::Find(path), nullptr) << f.name;
+        EXPECT_EQ(engine::Sprite::Find(path), nullptr) << f.name;
+        EXPECT_EQ(log.Count("sprite '" + f.name + "' lies outside"), 1) << f.name;
+    }
+}
+
 TEST_F(RenderTest, MissingSpriteInContentWarnsOnceAndTheRestLoads) {
     LogCapture log;
     const auto document = nlohmann::json::parse(R"({"objects": [

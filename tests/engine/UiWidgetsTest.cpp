@@ -12,9 +12,11 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -200,6 +202,75 @@ TEST_F(UiWidgetsTest, TextPreferredWidthAndWrappedLines) {
     lines.clear();
     text->BreakLines(30, lines);
     EXPECT_EQ(lines.size(), 1u);
+}
+
+// The estimate's metrics (half the font size a code point), counting what it is asked.
+class CountingMeasurer final : public engine::TextMeasurer {
+public:
+    float Width(std::string_view text, std::string_view, int fontSize) const override {
+        ++calls;
+        bytes += text.size();
+        std::size_t points = 0;
+        for (unsigned char c : text)
+            points += (c & 0xC0) != 0x80 ? 1 : 0;
+        return static_cast<float>(points) * static_cast<float>(fontSize) * 0.5f;
+    }
+    float LineHeight(std::string_view, int fontSize) const override { return static_cast<float>(fontSize); }
+    mutable int calls = 0;
+    mutable std::size_t bytes = 0;
+};
+
+// Layout asks for a text's sizes every frame; a 1 MB label once took ten seconds a frame.
+TEST_F(UiWidgetsTest, TextSizesAreMeasuredAgainOnlyWhenTextFontOrSizeChange) {
+    CountingMeasurer measurer;
+    engine::TextMeasurer::Install(&measurer);
+    auto& rt = Rect("Label", nullptr, {60, 20});
+    auto* text = rt.gameObject().AddComponent<engine::Text>();
+    text->fontSize = 10;
+    text->text = "one two three four";
+    const auto measure = [&] { return std::pair{text->preferredWidth(), text->preferredHeight()}; };
+    const auto first = measure();
+    EXPECT_EQ(first, (std::pair{90.0f, 20.0f})); // "one two" / "three four"
+    measurer.calls = 0;
+    EXPECT_EQ(measure(), first);
+    EXPECT_EQ(measurer.calls, 0) << "nothing changed, nothing measured";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::pair<float, float> sizes;
+    };
+    const Change changes[] = {
+        {"text", [&] { text->text = "one two"; }, {35, 10}},
+        {"font size", [&] { text->fontSize = 20; }, {70, 40}},
+        {"font", [&] { text->font = "Other"; }, {70, 40}},
+        {"wrapping", [&] { text->horizontalOverflow = engine::HorizontalWrapMode::Overflow; }, {70, 20}},
+        {"width",
+         [&] {
+             text->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+             measure();
+             rt.sizeDelta = {200, 20};
+         },
+         {70, 20}},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        measurer.calls = 0;
+        EXPECT_EQ(measure(), c.sizes) << c.what;
+        EXPECT_GT(measurer.calls, 0) << c.what;
+    }
+
+    // Wrapping measures about each line, never the whole rest of the text once a line.
+    text->fontSize = 10;
+    rt.sizeDelta = {60, 20};
+    std::string words;
+    while (words.size() < 200000)
+        words += "lorem ipsum dolor ";
+    text->text = words;
+    measurer.bytes = 0;
+    EXPECT_GT(text->preferredHeight(), 10000.0f);
+    EXPECT_LT(measurer.bytes, 50 * words.size());
+    engine::TextMeasurer::Install(nullptr);
 }
 
 TEST_F(UiWidgetsTest, FixtureSceneWithEveryWidgetLoadsAndLaysOut) {

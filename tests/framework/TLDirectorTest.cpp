@@ -12,6 +12,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -38,6 +39,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -133,6 +135,34 @@ TEST_F(DirectorTest, BootCreatesServicesHostAndRunsTheLauncherOnce) {
     EXPECT_EQ(go->gameObject().GetScene(), &world_->PersistentScene());
     EXPECT_NEAR(TLDirector::SP->UIScale(), 640.0f / 1080, 1e-4);
     EXPECT_EQ(TLDirector::SP->MatchWidthOrHeight(), 0);
+}
+
+// A resolution of no size once reached the renderer as a camera a ten-thousandth of a unit high.
+TEST_F(DirectorTest, AReferenceResolutionOfNoSizeIsRefusedWithOneLineAndTheDefaultUsed) {
+    const auto content = std::filesystem::temp_directory_path() / "lockroom-bad-resolution";
+    for (const char* resolution : {"[0, 0]", "[-640, -1136]", "[640, 0]", "[0.5, 1136]"}) {
+        SCOPED_TRACE(resolution);
+        std::filesystem::create_directories(content);
+        std::ofstream(content / "TLEngineConfig.json")
+            << R"({"type": "TLEngineConfig", "m_AssemblyName": "Tests", "m_LaunchClassName": "RecordingLaunch",)"
+            << R"( "m_ReferenceResolution": )" << resolution << "}";
+        std::vector<std::string> warnings;
+        const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view line) {
+            if (level != engine::LogLevel::Info &&
+                line.find("m_ReferenceResolution") != std::string_view::npos)
+                warnings.emplace_back(line);
+        });
+        engine::Resources::SetRoot(content);
+        TLDirector::Initialize();
+        engine::Log::RemoveSink(sink);
+        EXPECT_EQ(TLDirector::SP->EngineConfig()->ReferenceResolution(),
+                  TLEngineConfig::DefaultReferenceResolution);
+        EXPECT_NEAR(TLDirector::SP->CameraSize(), 1920.0f / 1080 * 640 / 200, 1e-3);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("TLEngineConfig.json: field 'm_ReferenceResolution'"), std::string::npos)
+            << warnings[0];
+        TLDirector::Shutdown();
+    }
 }
 
 TEST_F(DirectorTest, MissingSettingsAssetStopsBootBeforeAnyService) {
