@@ -126,6 +126,19 @@ template <class E> struct FieldCodec<std::vector<E>> {
     }
 };
 
+// std::vector<bool> hands out proxies, not bool&.
+template <> struct FieldCodec<std::vector<bool>> {
+    static void Read(const nlohmann::json& v, std::vector<bool>& out, LoadContext& ctx) {
+        if (!v.is_array()) ctx.Fail("expected an array, found " + v.dump());
+        out.clear();
+        for (const auto& element : v) {
+            bool value = false;
+            FieldCodec<bool>::Read(element, value, ctx);
+            out.push_back(value);
+        }
+    }
+};
+
 template <> struct FieldCodec<std::map<std::string, std::string>> {
     static void Read(const nlohmann::json& v, std::map<std::string, std::string>& out, LoadContext& ctx) {
         if (!v.is_object()) ctx.Fail("expected an object of strings, found " + v.dump());

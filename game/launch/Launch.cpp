@@ -16,6 +16,7 @@
 #include "game/launch/LaunchSettings.h"
 #include "game/level/LevelBaseCommand.h"
 #include "game/level/LevelManager.h"
+#include "game/levels/DVWardrobePanelCtrl.h"
 #include "game/panels/AnswerPanelCtrl.h"
 #include "game/panels/GameLosePanelCtrl.h"
 #include "game/panels/GameWinPanelCtrl.h"
@@ -64,6 +65,7 @@ void Launch::_initUI() {
     registerPanel<SetUpPanelCtrl>(KHUIConfig::SetUpPanel);
     registerPanel<AnswerPanelCtrl>(KHUIConfig::AnswerPanel);
     registerPanel<GuidePanelCtrl>(KHUIConfig::GuidePanel);
+    registerPanel<DVWardrobePanelCtrl>(KHUIConfig::WardrobePanel);
 }
 
 template <class TCtrl> void Launch::registerPanel(std::int32_t uiID) {

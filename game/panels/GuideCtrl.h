@@ -11,6 +11,6 @@ struct GuideCtrl {
     bool isNext = false;
 
     GuideCtrl() = default;
-    GuideCtrl(engine::Vec2 listPos, engine::Vec2 subPos, bool isDrop, bool isStart, bool isNext)
-        : listPos(listPos), subPos(subPos), isDrop(isDrop), isStart(isStart), isNext(isNext) {}
+    GuideCtrl(engine::Vec2 list, engine::Vec2 sub, bool drop, bool start, bool next)
+        : listPos(list), subPos(sub), isDrop(drop), isStart(start), isNext(next) {}
 };

@@ -6,12 +6,14 @@
 #include "game/panels/GameUIChildView.h"
 #include "game/panels/GameWinPanel.h"
 #include "game/panels/GuidePanel.h"
+#include "game/panels/KHLangOptions.h"
 #include "game/panels/KHLangText.h"
 #include "game/panels/SetUpPanel.h"
 #include "game/panels/TipPanel.h"
 
 void RegisterPanelTypes() {
     KHLangText::Register();
+    KHLangOptions::Register();
     GameOverPanel::Register();
     GameWinPanel::Register();
     GameLosePanel::Register();

@@ -1,0 +1,7 @@
+#include "game/levels/DVGuideItem.h"
+
+#include "engine/resources/TypeBuilder.h"
+
+void DVGuideItem::Register() {
+    engine::TypeBuilder<DVGuideItem>("DVGuideItem");
+}
