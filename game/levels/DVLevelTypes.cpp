@@ -9,6 +9,7 @@
 #include "game/levels/DVLevelScene.h"
 #include "game/levels/DVPasswordCtrl.h"
 #include "game/levels/DVSSGuide.h"
+#include "game/levels/DVShowPanel.h"
 #include "game/levels/DVTestDropdown.h"
 #include "game/levels/DVWDropsLayer.h"
 #include "game/levels/DVWDropsPanel.h"
@@ -52,4 +53,5 @@ void RegisterDVLevelTypes() {
     DVTestDropdown::Register();
     DVWardrobePanel::Register();
     DVWardrobeItem::Register();
+    DVShowPanel::Register();
 }

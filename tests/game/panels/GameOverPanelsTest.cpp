@@ -48,7 +48,8 @@ TEST_F(GameOverPanelsTest, NextLeadsToTheNextLevelAndThePanelGoesAtTheEndOfThatF
     const auto calls = AdCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "hide rect"), calls.end());
 
-    // s2 is the last level: Next ends the levels and opens the selection.
+    // s4 is the last level: Next ends the levels and opens the selection.
+    Play("s4");
     Outcome(true);
     Win().NextBtn->onClick.Invoke();
     Frames(2);
