@@ -39,6 +39,9 @@ public:
     // make a triangle. For meshes the UI builds (sliced images, mesh modifiers).
     virtual void DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                               const int* indices, int indexCount, bool grey = false) = 0;
+    // Later draws land only inside `rect` (output pixels); null draws everywhere again. A new
+    // frame starts unclipped.
+    virtual void SetClipRect(const SDL_Rect* rect) = 0;
     // Flushes the frame; a window shows it.
     virtual void EndFrame() = 0;
 

@@ -49,6 +49,7 @@ int SdlRenderer::Height() const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), Channel(clear.r), Channel(clear.g), Channel(clear.b),
                            Channel(clear.a));
     SDL_RenderClear(renderer_.get());
@@ -117,6 +118,10 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const SDL_Vertex* vertice
         SDL_SetTextureAlphaMod(native, 255);
     }
     SDL_RenderGeometry(renderer_.get(), native, vertices, vertexCount, indices, indices ? indexCount : 0);
+}
+
+void SdlRenderer::SetClipRect(const SDL_Rect* rect) {
+    SDL_RenderSetClipRect(renderer_.get(), rect);
 }
 
 void SdlRenderer::Flush() {

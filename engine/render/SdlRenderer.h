@@ -23,6 +23,7 @@ public:
     void DrawQuad(const Texture& texture, const SDL_Rect& source, const QuadPlacement& placement) override;
     void DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount, bool grey = false) override;
+    void SetClipRect(const SDL_Rect* rect) override;
     void EndFrame() override;
     RenderImage DrawIntoImage(int slot, Color clear) override;
     void DrawIntoFrame() override;

@@ -16,7 +16,8 @@ enum class CanvasUpdate { Prelayout, Layout, PostLayout, PreRender };
 // A viewport onto a larger content rectangle that scrolls along the enabled axes: dragged,
 // gliding on with inertia after release, springing back (elastic) or stopping (clamped) at
 // the edges, and kept in step with its scrollbars both ways. The content is expected to be a
-// child of the viewport (or of the scroll view when there is no viewport).
+// child of the viewport (or of the scroll view when there is no viewport). The UI draws and
+// hit-tests the view rectangle's subtree only inside that rectangle.
 class ScrollRect : public Component {
 public:
     Ref<RectTransform> content;
@@ -45,6 +46,8 @@ public:
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
     void SetHorizontalScrollbar(Ref<Scrollbar> scrollbar);
+    // The viewport, or the scroll view's own rectangle when it has none.
+    RectTransform* ViewRect() const;
     void SetVerticalScrollbar(Ref<Scrollbar> scrollbar);
 
     // Pointer drags, in screen pixels through the canvas's event camera (none for overlay).
@@ -63,7 +66,6 @@ public:
 
 protected:
     void SetContentAnchoredPosition(Vec2 position);
-    RectTransform* ViewRect() const;
     void UpdateBounds();
     void UpdateScrollbars(Vec2 offset);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
 
 #include <cstdint>
@@ -18,7 +19,15 @@ struct UiDrawItem {
     Ref<Graphic> graphic;
     std::uint32_t layer = 0; // index into layers
     std::uint32_t firstIndex = 0, indexCount = 0;
+    std::int32_t clip = -1; // index into clips; -1 draws unclipped
     bool isText = false;
+};
+
+// A rectangle that bounds what is drawn and hit below it (a scroll view's viewport), inside its
+// enclosing clip, if any.
+struct UiClip {
+    Ref<RectTransform> rect;
+    std::int32_t parent = -1;
 };
 
 // One canvas layer: items [firstItem, firstItem + itemCount), drawn through `camera` (none:
@@ -39,12 +48,14 @@ class UiDrawList {
 public:
     std::vector<UiDrawLayer> layers;
     std::vector<UiDrawItem> items;
+    std::vector<UiClip> clips;
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
 
     void Clear() {
         layers.clear();
         items.clear();
+        clips.clear();
         vertices.clear();
         indices.clear();
     }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -70,17 +71,59 @@ void UiRenderPass::Render(Renderer& renderer, const CameraView&) {
     const UiDrawList& list = ui_->DrawList();
     for (const UiDrawLayer& layer : list.layers) {
         if (const Camera* camera = layer.camera.Get()) view_ = camera->View(width_, height_);
+        std::int32_t clip = -1;
+        bool visible = true;
         for (std::uint32_t i = layer.firstItem; i < layer.firstItem + layer.itemCount; ++i) {
             const UiDrawItem& item = list.items[i];
             Graphic* graphic = item.graphic.Get();
             if (!graphic) continue;
+            if (item.clip != clip) {
+                clip = item.clip;
+                visible = ApplyClip(renderer, clip, layer);
+            }
+            if (!visible) continue;
             if (item.isText)
                 DrawLabel(renderer, static_cast<Text&>(*graphic), layer);
             else
                 DrawMesh(renderer, item, layer);
         }
+        if (clip >= 0) renderer.SetClipRect(nullptr);
     }
     ForgetDestroyedLabels();
+}
+
+bool UiRenderPass::ApplyClip(Renderer& renderer, std::int32_t clip, const UiDrawLayer& layer) {
+    if (clip < 0) {
+        renderer.SetClipRect(nullptr);
+        return true;
+    }
+    const UiDrawList& list = ui_->DrawList();
+    float left = 0, top = 0, right = static_cast<float>(width_), bottom = static_cast<float>(height_);
+    for (; clip >= 0; clip = list.clips[static_cast<std::size_t>(clip)].parent) {
+        RectTransform* rect = list.clips[static_cast<std::size_t>(clip)].rect.Get();
+        if (!rect) continue;
+        const auto corners = rect->GetWorldCorners();
+        constexpr float kFar = std::numeric_limits<float>::max();
+        float x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+        for (const Vec3& corner : corners) {
+            const SDL_FPoint p = ToPixels(layer, corner);
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        left = std::max(left, x0);
+        top = std::max(top, y0);
+        right = std::min(right, x1);
+        bottom = std::min(bottom, y1);
+    }
+    // Whole pixels, as the quads snap: a pixel belongs to the clip when its centre does.
+    const SDL_Rect pixels{static_cast<int>(std::round(left)), static_cast<int>(std::round(top)),
+                          static_cast<int>(std::round(right) - std::round(left)),
+                          static_cast<int>(std::round(bottom) - std::round(top))};
+    if (pixels.w <= 0 || pixels.h <= 0) return false;
+    renderer.SetClipRect(&pixels);
+    return true;
 }
 
 void UiRenderPass::DrawMesh(Renderer& renderer, const UiDrawItem& item, const UiDrawLayer& layer) {

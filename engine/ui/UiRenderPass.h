@@ -37,6 +37,9 @@ private:
         float Width(std::string_view text, std::string_view font, int fontSize) const override;
         float LineHeight(std::string_view font, int fontSize) const override;
     };
+    // Clips the renderer to a clip of the draw list and those around it; false when nothing of
+    // it is on the screen.
+    bool ApplyClip(Renderer& renderer, std::int32_t clip, const UiDrawLayer& layer);
     void DrawMesh(Renderer& renderer, const UiDrawItem& item, const UiDrawLayer& layer);
     void DrawLabel(Renderer& renderer, Text& text, const UiDrawLayer& layer);
     SDL_FPoint ToPixels(const UiDrawLayer& layer, Vec3 world) const;

@@ -78,31 +78,49 @@ void UiSystem::BuildDrawList() {
     for (std::uint32_t i = 0; i < list_.layers.size(); ++i) {
         UiDrawLayer& layer = list_.layers[i];
         layer.firstItem = static_cast<std::uint32_t>(list_.items.size());
-        CollectItems(layer.canvas->gameObject(), i, true);
+        viewports_.clear();
+        CollectItems(layer.canvas->gameObject(), i, true, -1);
         layer.itemCount = static_cast<std::uint32_t>(list_.items.size()) - layer.firstItem;
     }
 }
 
-void UiSystem::CollectItems(GameObject& object, std::uint32_t layer, bool layerRoot) {
+void UiSystem::CollectItems(GameObject& object, std::uint32_t layer, bool layerRoot, std::int32_t clip) {
     if (!object.ActiveSelf()) return;
     if (!layerRoot)
         if (const Canvas* nested = object.GetComponent<Canvas>();
             nested && nested->Enabled() && nested->DrawsOwnLayer())
             return; // drawn as its own layer
+    clip = ClipFor(object, clip);
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->Enabled()) continue;
         if (dynamic_cast<Text*>(graphic)) {
-            list_.items.push_back({Ref<Graphic>(graphic), layer, 0, 0, true});
+            list_.items.push_back({Ref<Graphic>(graphic), layer, 0, 0, clip, true});
         } else {
-            AppendMesh(*graphic, layer);
+            AppendMesh(*graphic, layer, clip);
         }
     }
     for (std::size_t i = 0; i < object.Children().size(); ++i)
-        CollectItems(*object.Children()[i], layer, false);
+        CollectItems(*object.Children()[i], layer, false, clip);
 }
 
-void UiSystem::AppendMesh(Graphic& graphic, std::uint32_t layer) {
+std::int32_t UiSystem::ClipFor(GameObject& object, std::int32_t enclosing) {
+    bool clips = std::find(viewports_.begin(), viewports_.end(), &object) != viewports_.end();
+    if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->Enabled())
+        if (RectTransform* view = scroll->ViewRect()) {
+            // A viewport below this object clips once the walk reaches it.
+            if (&view->gameObject() == &object)
+                clips = true;
+            else
+                viewports_.push_back(&view->gameObject());
+        }
+    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
+    if (!clips || !rect) return enclosing;
+    list_.clips.push_back({Ref<RectTransform>(rect), enclosing});
+    return static_cast<std::int32_t>(list_.clips.size()) - 1;
+}
+
+void UiSystem::AppendMesh(Graphic& graphic, std::uint32_t layer, std::int32_t clip) {
     const UiMesh& mesh = graphic.Mesh();
     // Rectangles are affine in their parents, so three points give every vertex's place.
     const Transform& t = graphic.transform();
@@ -118,6 +136,7 @@ void UiSystem::AppendMesh(Graphic& graphic, std::uint32_t layer) {
     UiDrawItem item;
     item.graphic = Ref<Graphic>(&graphic);
     item.layer = layer;
+    item.clip = clip;
     item.firstIndex = static_cast<std::uint32_t>(list_.indices.size());
     for (std::uint32_t index : mesh.indices)
         list_.indices.push_back(base + index);
@@ -143,8 +162,18 @@ void UiSystem::RaycastAll(Vec2 screenPoint, std::vector<Graphic*>& out) const {
         RectTransform* rt = graphic->rectTransform();
         const Camera* camera = list_.layers[item.layer].camera.Get();
         if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, camera)) continue;
+        if (!InsideClip(item.clip, screenPoint, camera)) continue;
         if (PassesFilters(*graphic, screenPoint, camera)) out.push_back(graphic);
     }
+}
+
+bool UiSystem::InsideClip(std::int32_t clip, Vec2 screenPoint, const Camera* camera) const {
+    for (; clip >= 0; clip = list_.clips[static_cast<std::size_t>(clip)].parent) {
+        RectTransform* rect = list_.clips[static_cast<std::size_t>(clip)].rect.Get();
+        if (rect && !RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, camera))
+            return false;
+    }
+    return true;
 }
 
 Graphic* UiSystem::Raycast(Vec2 screenPoint) const {

@@ -27,19 +27,25 @@ public:
     const UiDrawList& DrawList() const { return list_; }
 
     // The topmost raycast target under a screen point in the last update's order, or null.
+    // Graphics are hit only where they are drawn: inside every clip around them.
     Graphic* Raycast(Vec2 screenPoint) const;
     // Every raycast target under the point, topmost first.
     void RaycastAll(Vec2 screenPoint, std::vector<Graphic*>& out) const;
+    // Whether the point lies inside the clip and all clips around it (-1: no clip).
+    bool InsideClip(std::int32_t clip, Vec2 screenPoint, const Camera* camera) const;
 
 private:
     void LayOut(GameObject& object);
     void BuildDrawList();
-    void CollectItems(GameObject& object, std::uint32_t layer, bool layerRoot);
-    void AppendMesh(Graphic& graphic, std::uint32_t layer);
+    void CollectItems(GameObject& object, std::uint32_t layer, bool layerRoot, std::int32_t clip);
+    // The clip for `object` and its subtree: a new one when it is a scroll view's view rectangle.
+    std::int32_t ClipFor(GameObject& object, std::int32_t enclosing);
+    void AppendMesh(Graphic& graphic, std::uint32_t layer, std::int32_t clip);
     static bool PassesFilters(const Graphic& graphic, Vec2 screenPoint, const Camera* camera);
 
-    std::vector<ScrollRect*> scrollRects_; // within one Update only
-    std::vector<Canvas*> layerRoots_;      // within one Update only
+    std::vector<ScrollRect*> scrollRects_;     // within one Update only
+    std::vector<Canvas*> layerRoots_;          // within one Update only
+    std::vector<const GameObject*> viewports_; // of scroll views met while collecting
     UiDrawList list_;
 };
 

@@ -59,6 +59,7 @@ public:
     void DrawGeometry(const engine::Texture*, const SDL_Vertex*, int, const int*, int, bool) override {
         events.push_back("geometry");
     }
+    void SetClipRect(const SDL_Rect*) override {}
     void EndFrame() override { events.push_back("end"); }
     engine::SurfacePtr ReadPixels() override { return nullptr; }
 

@@ -7,6 +7,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderPass.h"
 #include "engine/ui/UiSystem.h"
@@ -100,6 +101,45 @@ TEST_F(UiRenderPassTest, CameraCanvasDrawsImagesAndMixedScriptLabelsThroughItsCa
         for (int x = 75; x < 175; ++x)
             if (Pixel(x, y).g < 128) ++inked;
     EXPECT_GT(inked, 20);
+}
+
+// A scroll view 100 wide in the middle of the frame whose viewport is its left 80: the content
+// runs 300 wide under the viewport, the scrollbar sits right of it, outside the viewport.
+TEST_F(UiRenderPassTest, ScrollViewsDrawAndTakeHitsOnlyInsideTheirViewport) {
+    engine::Canvas& canvas = MakeCanvas(nullptr);
+    RectTransform& scroll = Rect("Scroll", &canvas.gameObject(), {100, 60});
+    RectTransform& viewport = Rect("Viewport", scroll, {80, 60});
+    viewport.SetAnchoredPosition({-10, 0});
+    RectTransform& content = Rect("Content", viewport, {300, 60});
+    engine::Image& strip = MakeImage(content.gameObject(), {300, 40}, {0, 0}, {1, 0, 0, 1});
+    engine::Image& bar = MakeImage(scroll.gameObject(), {20, 60}, {40, 0}, {0, 0, 1, 1});
+    auto* view = scroll.gameObject().AddComponent<engine::ScrollRect>();
+    view->content = engine::Ref<RectTransform>(&content);
+    view->viewport = engine::Ref<RectTransform>(&viewport);
+    Frame();
+
+    struct Case {
+        int x, y;
+        engine::Color32 drawn;
+        const engine::Graphic* hit;
+        const char* what;
+    };
+    const engine::Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    const Case cases[] = {
+        {100, 100, red, &strip, "inside the viewport"},
+        {51, 100, red, &strip, "at the viewport's left edge"},
+        {45, 100, black, nullptr, "content left of the viewport"},
+        {145, 100, blue, &bar, "the scrollbar, outside the viewport but not under it"},
+        {20, 100, black, nullptr, "content far outside"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Pixel(c.x, c.y), c.drawn) << c.what;
+        EXPECT_EQ(ui->Raycast({c.x + 0.5f, 200 - c.y - 0.5f}), c.hit) << c.what;
+    }
+
+    view->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(Pixel(20, 100), red) << "a scroll view switched off clips nothing";
 }
 
 } // namespace
