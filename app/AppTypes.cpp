@@ -4,7 +4,9 @@
 #include "app/demo/DemoDragSource.h"
 #include "app/demo/DemoDragView.h"
 #include "app/demo/DemoDropTarget.h"
+#include "app/demo/DemoItemUse.h"
 #include "app/demo/DemoPageLog.h"
+#include "app/demo/DemoPickUp.h"
 #include "app/demo/DemoTapLog.h"
 
 #include "framework/core/TLLaunchApp.h"
@@ -21,6 +23,9 @@ void RegisterAppTypes() {
     DemoDragView::Register();
     DemoDropTarget::Register();
     DemoPageLog::Register();
+    // Stand-ins for the level script's item actions in the bag fixture.
+    DemoPickUp::Register();
+    DemoItemUse::Register();
 }
 
 } // namespace app

@@ -39,6 +39,7 @@ void AddLevelCommands(CommandTable& table);
 void AddAdsCommands(CommandTable& table);
 void AddUiCommands(CommandTable& table);
 void AddBookCommands(CommandTable& table);
+void AddBagCommands(CommandTable& table);
 
 // Shared by the groups.
 bool ParseCount(const std::string& text, int& out);

@@ -105,6 +105,7 @@ const CommandTable& Commands() {
         AddAdsCommands(t);
         AddUiCommands(t);
         AddBookCommands(t);
+        AddBagCommands(t);
         return t;
     }();
     return table;

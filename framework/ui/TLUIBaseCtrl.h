@@ -25,6 +25,8 @@ public:
     virtual void Hide() {}
     virtual void Link(engine::GameObject& /*obj*/) {}
     virtual bool CompareView(const TLUIBaseView* /*view*/) const { return false; }
+    // The live view, or null.
+    virtual TLUIBaseView* BaseView() const { return nullptr; }
 
     bool IsShow() const { return m_isShow || m_isLogicShow; }
     bool IsLogicShow() const { return m_isLogicShow; }

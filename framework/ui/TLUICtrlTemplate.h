@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Trace.h"
 #include "engine/core/World.h"
 
 #include <array>
@@ -42,6 +43,7 @@ public:
         if (m_isLoadingRes || !IsUILoaded()) return false;
         m_isShow = true;
         m_view->Show();
+        tracePanel("show");
         showed();
         return true;
     }
@@ -50,7 +52,10 @@ public:
         m_isShow = false;
         m_isLogicShow = false;
         hided();
-        if (TUIView* view = m_view.Get()) view->Hide();
+        if (TUIView* view = m_view.Get()) {
+            view->Hide();
+            tracePanel("hide");
+        }
     }
 
     void DestoryUI() override {
@@ -59,6 +64,7 @@ public:
         raise(TLUIEvent::UIRemoveCanvas, engine::Variant(engine::Ref<engine::Object>(view)));
         view->CtrlDestroy();
         destoryed();
+        tracePanel("destroy");
         m_view.Reset();
         m_isShow = m_isLogicShow = m_isLoadingRes = false;
         m_userData = engine::Variant();
@@ -79,11 +85,13 @@ public:
         m_view = engine::Ref<TUIView>(found);
         found->Init(this, m_uivo);
         created();
+        tracePanel("show");
     }
 
     bool CompareView(const TLUIBaseView* view) const override {
         return view && static_cast<const TLUIBaseView*>(m_view.Get()) == view;
     }
+    TLUIBaseView* BaseView() const override { return m_view.Get(); }
 
     virtual void clickCloseUI() { raise(TLUIEvent::UIHide, engine::Variant(m_uivo.UIID)); }
 
@@ -127,6 +135,16 @@ protected:
     engine::Ref<TUIView> m_view;
 
 private:
+    // A "panel" trace entry naming the panel by its template's last path part.
+    void tracePanel(const char* action) const {
+        if (!engine::Trace::Enabled()) return;
+        const std::string& url = m_uivo.Url;
+        const std::size_t slash = url.rfind('/');
+        engine::Trace::Emit("panel", {{"action", action},
+                                      {"id", m_uivo.UIID},
+                                      {"name", slash == std::string::npos ? url : url.substr(slash + 1)}});
+    }
+
     static void raise(const char* tag, engine::Variant argument) {
         if (!TLEventManager::SP) return;
         const std::array<engine::Variant, 1> args{std::move(argument)};

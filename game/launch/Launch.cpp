@@ -13,12 +13,15 @@
 #include "game/core/LevelVoCfgMgr.h"
 #include "game/core/TipVoCfgMgr.h"
 #include "game/core/UIConfig.h"
+#include "game/inventory/BagItemPanelCtrl.h"
+#include "game/inventory/BagPanelCtrl.h"
 #include "game/launch/LaunchSettings.h"
 #include "game/level/LevelBaseCommand.h"
 #include "game/level/LevelManager.h"
 #include "game/levels/DVWardrobePanelCtrl.h"
 #include "game/panels/AnswerPanelCtrl.h"
 #include "game/panels/GameLosePanelCtrl.h"
+#include "game/panels/GameUICtrl.h"
 #include "game/panels/GameWinPanelCtrl.h"
 #include "game/panels/GuidePanelCtrl.h"
 #include "game/panels/SetUpPanelCtrl.h"
@@ -37,6 +40,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -59,8 +63,11 @@ void Launch::_initUI() {
     // controllers only (a second boot in one process, in tests and tools, starts clean).
     TLUIMananger::SP().Restart();
     UIConfig::Init();
+    registerPanel<GameUICtrl>(KHUIConfig::GameUI);
+    registerPanel<BagPanelCtrl>(KHUIConfig::BagPanel);
     registerPanel<GameWinPanelCtrl>(KHUIConfig::GameWinPanel);
     registerPanel<GameLosePanelCtrl>(KHUIConfig::GameLosePanel);
+    registerPanel<BagItemPanelCtrl>(KHUIConfig::BagItemPanel);
     registerPanel<TipPanelCtrl>(KHUIConfig::TipPanel);
     registerPanel<SetUpPanelCtrl>(KHUIConfig::SetUpPanel);
     registerPanel<AnswerPanelCtrl>(KHUIConfig::AnswerPanel);

@@ -3,7 +3,9 @@
 #include "game/panels/AnswerPanel.h"
 #include "game/panels/GameLosePanel.h"
 #include "game/panels/GameOverPanel.h"
+#include "game/panels/GameUI.h"
 #include "game/panels/GameUIChildView.h"
+#include "game/panels/GameUILevelTxt.h"
 #include "game/panels/GameWinPanel.h"
 #include "game/panels/GuidePanel.h"
 #include "game/panels/KHLangOptions.h"
@@ -12,6 +14,8 @@
 #include "game/panels/TipPanel.h"
 
 void RegisterPanelTypes() {
+    GameUI::Register();
+    GameUILevelTxt::Register();
     KHLangText::Register();
     KHLangOptions::Register();
     GameOverPanel::Register();
