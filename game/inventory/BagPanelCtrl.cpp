@@ -168,6 +168,8 @@ BagItem* BagPanelCtrl::makeItemView(const std::shared_ptr<BagItemVo>& record) {
         if (object) world->Destroy(*object);
         return nullptr;
     }
+    // Named after its icon, so that scripts and tools can point at "Content/Key".
+    if (!record->IconUrl.empty()) object->SetName(record->IconUrl);
     item->Init(record);
     m_Items[record->ID] = engine::Ref<BagItem>(item);
     return item;
