@@ -81,6 +81,7 @@ TEST_F(GameOverPanelsTest, HomeRemembersThePageOfTheLevelAndReplayRestartsIt) {
 TEST_F(GameOverPanelsTest, TheLosePanelsHintTakesItsAdAwayUntilTheHintCloses) {
     Play("s1");
     Outcome(false);
+    Frames(2); // the level, and with it the HUD, is gone a frame after the outcome
     AdCalls();
 
     // A declined video changes nothing.

@@ -27,6 +27,7 @@ protected:
     // The hint as the HUD's or the lose panel's button opens it after a granted video.
     void OpenHint() {
         Outcome(false);
+        Frames(2); // the level, and with it the HUD, is gone a frame after the outcome
         Ctrl<GameLosePanelCtrl>(KHUIConfig::GameLosePanel).View()->TipBtn->onClick.Invoke();
         Video(true);
     }
