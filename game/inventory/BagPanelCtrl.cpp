@@ -34,10 +34,6 @@ BagPanelCtrl::BagPanelCtrl(TLUIVo vo) : TLUICtrlTemplate<BagPanel>(std::move(vo)
     subscribe();
 }
 
-BagPanelCtrl::~BagPanelCtrl() {
-    if (TLEventManager::SP) TLEventManager::SP->RemoveAllEvent(this);
-}
-
 void BagPanelCtrl::subscribe() {
     TLEventManager* bus = TLEventManager::SP;
     if (!bus) return;

@@ -22,7 +22,6 @@
 class BagPanelCtrl : public TLUICtrlTemplate<BagPanel> {
 public:
     explicit BagPanelCtrl(TLUIVo vo);
-    ~BagPanelCtrl() override;
 
     // Pieces of the item in the bag (a dragged piece excluded); 0 when it has no view.
     std::int32_t PileOf(std::int32_t itemID) const;
