@@ -57,7 +57,7 @@ void Launch::StartUp() {
 
 // The panel controllers register here with the UI manager, in the order GameUI, BagPanel,
 // GameWinPanel, GameLosePanel, BagItemPanel, TipPanel, SetUpPanel, AnswerPanel, GuidePanel,
-// WardrobePanel, as each controller joins the game.
+// WardrobePanel.
 void Launch::_initUI() {
     // A start-up owns the panel registry: it listens on this boot's event bus, with this boot's
     // controllers only (a second boot in one process, in tests and tools, starts clean).
