@@ -161,7 +161,7 @@ void TLDesktopAdsAdapter::PlaceBanner(const std::string& adsID, std::optional<en
 }
 
 engine::GameObject* TLDesktopAdsAdapter::BuildBanner(const std::string& adsID) {
-    engine::GameObject* canvas = Canvas();
+    engine::GameObject* canvas = Canvas(true);
     engine::World* world = engine::World::Current();
     if (!canvas || !world) return nullptr;
     engine::RectTransform& box = UI::MakeRect(*world, "Banner " + adsID, *canvas);
@@ -263,19 +263,32 @@ void TLDesktopAdsAdapter::UpdateCountdown() {
     rt.anchorMax = {done, 1};
 }
 
-engine::GameObject* TLDesktopAdsAdapter::Canvas() {
-    if (engine::GameObject* canvas = m_canvas.Get()) return canvas;
+engine::GameObject* TLDesktopAdsAdapter::Host() {
+    if (engine::GameObject* host = m_host.Get()) return host;
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
     engine::GameObject& host = world->CreateGameObject(HostName);
     world->DontDestroyOnLoad(host);
-    engine::GameObject& canvas = UI::MakeCanvas(*world, CanvasName, host, CanvasSortingOrder);
-    m_canvas = engine::Ref<engine::GameObject>(&canvas);
-    return &canvas;
+    m_host = engine::Ref<engine::GameObject>(&host);
+    return &host;
+}
+
+// Banners lie on a canvas of their own below the overlay's, so a banner placed while a video
+// plays (the lose panel's rectangle behind an interstitial) stays under it.
+engine::GameObject* TLDesktopAdsAdapter::Canvas(bool banners) {
+    engine::Ref<engine::GameObject>& canvas = banners ? m_bannerCanvas : m_canvas;
+    if (engine::GameObject* existing = canvas.Get()) return existing;
+    engine::World* world = engine::World::Current();
+    engine::GameObject* host = Host();
+    if (!world || !host) return nullptr;
+    engine::GameObject& made = banners ? UI::MakeCanvas(*world, BannerCanvasName, *host, BannerSortingOrder)
+                                       : UI::MakeCanvas(*world, CanvasName, *host, CanvasSortingOrder);
+    canvas = engine::Ref<engine::GameObject>(&made);
+    return &made;
 }
 
 engine::GameObject* TLDesktopAdsAdapter::BuildOverlay(AdKind kind) {
-    engine::GameObject* canvas = Canvas();
+    engine::GameObject* canvas = Canvas(false);
     engine::World* world = engine::World::Current();
     if (!canvas || !world) return nullptr;
     const bool rewarded = kind == AdKind::RewardedVideo;

@@ -31,9 +31,11 @@ enum class TLDesktopAdsMode {
 class TLDesktopAdsAdapter : public IADSAdapter, public std::enable_shared_from_this<TLDesktopAdsAdapter> {
 public:
     static constexpr const char* HostName = "TLDesktopAds";
-    static constexpr const char* CanvasName = "TLAdsCanvas";
+    static constexpr const char* CanvasName = "TLAdsCanvas"; // the video and interstitial overlay
+    static constexpr const char* BannerCanvasName = "TLBannerCanvas";
     static constexpr const char* OverlayName = "AdOverlay";
     static constexpr int CanvasSortingOrder = 32766;
+    static constexpr int BannerSortingOrder = 32765;
     static constexpr float RewardedVideoSeconds = 5;
     static constexpr float InterstitialSeconds = 3;
 
@@ -83,12 +85,15 @@ private:
     void End(bool watched);
     void UpdateCountdown();
     void PlaceBanner(const std::string& adsID, std::optional<engine::Vec2> screenPoint);
-    engine::GameObject* Canvas();
+    engine::GameObject* Host();
+    engine::GameObject* Canvas(bool banners);
     engine::GameObject* BuildOverlay(AdKind kind);
     engine::GameObject* BuildBanner(const std::string& adsID);
 
     TLDesktopAdsMode m_mode;
+    engine::Ref<engine::GameObject> m_host;
     engine::Ref<engine::GameObject> m_canvas;
+    engine::Ref<engine::GameObject> m_bannerCanvas;
     std::optional<ShowingAd> m_showing;
     // The drawn banner of each ad id.
     std::map<std::string, engine::Ref<engine::GameObject>> m_banners;

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -210,7 +211,10 @@ TEST_F(TLDesktopAdsAdapterTest, BannersAreStripsAtTheBottomOrBoxesAtTheirPlace) 
     world->Frame(1.0f / 60);
 
     auto corners = [this](const std::string& id) {
-        auto& rt = static_cast<engine::RectTransform&>(Find("Banner " + id)->transform());
+        engine::GameObject* banner =
+            world->FindByPath(std::string(TLDesktopAdsAdapter::HostName) + "/" +
+                              TLDesktopAdsAdapter::BannerCanvasName + "/Banner " + id);
+        auto& rt = static_cast<engine::RectTransform&>(banner->transform());
         return rt.GetWorldCorners();
     };
     const auto strip = corners(KHADSManager::BannerAdsID);
@@ -225,6 +229,19 @@ TEST_F(TLDesktopAdsAdapterTest, BannersAreStripsAtTheBottomOrBoxesAtTheirPlace) 
     EXPECT_FALSE(ads->IsBannerShown(KHADSManager::RectAdsID));
     EXPECT_TRUE(ads->IsBannerShown(KHADSManager::BannerAdsID));
     EXPECT_EQ(Actions(), (std::vector<std::string>{"show banner", "show banner", "hide banner"}));
+}
+
+TEST_F(TLDesktopAdsAdapterTest, ABannerPlacedWhileAVideoPlaysStaysUnderTheVideo) {
+    auto ads = Adapter(TLDesktopAdsMode::Ready);
+    ads->ShowInterstitial();
+    ads->ShowBanner(KHADSManager::RectAdsID, engine::Vec2{360, 640}, nullptr);
+    auto order = [this](const char* canvas) {
+        engine::GameObject* object =
+            world->FindByPath(std::string(TLDesktopAdsAdapter::HostName) + "/" + canvas);
+        return object ? object->GetComponent<engine::Canvas>()->sortingOrder : -1;
+    };
+    EXPECT_LT(order(TLDesktopAdsAdapter::BannerCanvasName), order(TLDesktopAdsAdapter::CanvasName));
+    EXPECT_GE(order(TLDesktopAdsAdapter::BannerCanvasName), 0);
 }
 
 TEST_F(TLDesktopAdsAdapterTest, WithNothingLoadedNoBannerIsDrawn) {
