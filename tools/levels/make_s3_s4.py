@@ -41,6 +41,26 @@ def write(name, objects):
         json.dump({"objects": objects}, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
+def card_canvas():
+    # The level's own canvas above the HUD with the achievement card: a card starts with the level and
+    # announces what an earlier level unlocked for later; its rest is its holder's origin, the right edge.
+    def rect(**kw):
+        return {"type": "RectTransform", **kw}
+    picture = {"name": "Picture", "components": [
+        rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[86, 0], sizeDelta=[112, 112]),
+        {"type": "Image", "sprite": "Sprites/UI/Achievements/Locked", "raycastTarget": False}]}
+    card = {"name": "AchievementCard", "components": [
+        rect(anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0, 0.5], sizeDelta=[520, 160]),
+        {"type": "Image", "sprite": "Sprites/UI/Achievements/Card", "raycastTarget": False},
+        {"type": "AchievementCard", "m_Img": "CardCanvas/CardHolder/AchievementCard/Picture", "m_Audio": "Audio/Achievement"}],
+        "children": [picture]}
+    holder = {"name": "CardHolder", "components": [rect(anchorMin=[1, 0.72], anchorMax=[1, 0.72], sizeDelta=[0, 0])],
+              "children": [card]}
+    return {"name": "CardCanvas", "components": [rect(),
+        {"type": "Canvas", "renderMode": 1, "worldCamera": "Main Camera", "sortingLayerName": "TLUILayer", "sortingOrder": 50},
+        {"type": "CanvasScaler", "uiScaleMode": 1, "referenceResolution": [640, 1136], "matchWidthOrHeight": 1}],
+        "children": [holder]}
+
 DIM = "Sprites/Rooms/s2/Dark"
 DIM_COLOR = [0, 0, 0, 0.72]
 
@@ -141,7 +161,7 @@ def s3():
         keypad_view,
     ]
     level = obj("Level", [{"type": "DVLevelScene", "m_TotalStage": 1, "m_CurStage": 1}], [obj("Stage1", [], room, pos=(0, 0))])
-    write("s3", [camera(), level])
+    write("s3", [camera(), level, card_canvas()])
 
 s3()
 
@@ -180,6 +200,6 @@ def s4():
             pos=(-0.05, -2.55)),
     ]
     level = obj("Level", [{"type": "DVLevelScene", "m_TotalStage": 1, "m_CurStage": 1}], [obj("Stage1", [], room, pos=(0, 0))])
-    write("s4", [camera(), level])
+    write("s4", [camera(), level, card_canvas()])
 
 s4()
