@@ -152,8 +152,17 @@ bool GameHost::ReadProjectSettings(std::string& error) {
         }
         scenes_.push_back(scene.get<std::string>());
     }
-    if (auto id = settings.find("packageIdentifier"); id != settings.end() && id->is_string())
+    if (auto id = settings.find("packageIdentifier"); id != settings.end()) {
+        if (!id->is_string() || !engine::Platform::IsValidPackageIdentifier(id->get<std::string>())) {
+            error = file.string() + ": \"packageIdentifier\" " +
+                    id->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                    " is not a package identifier such as \"com.lockroom.escape\" (dot-separated parts of "
+                    "letters, "
+                    "digits and underscores, each starting with a letter)";
+            return false;
+        }
         engine::Platform::SetPackageIdentifier(id->get<std::string>());
+    }
     return true;
 }
 

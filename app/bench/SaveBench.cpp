@@ -60,6 +60,23 @@ void SaveRecord500Levels(benchmark::State& state) {
 }
 BENCHMARK(SaveRecord500Levels)->Unit(benchmark::kMicrosecond);
 
+// Start-up with a record of 100,000 levels: the text parsed back into the record, order kept.
+// Levels once went through a map that searched every member on each insert (25 s here).
+void LoadRecord100000Levels(benchmark::State& state) {
+    static const std::string text = [] {
+        UserData data;
+        for (int i = 100000; i >= 1; --i) {
+            const std::string id = "s" + std::to_string(i);
+            data.Levels.emplace(id, UserLevelData{id, UserLevelData::Passed, false, false});
+        }
+        return data.ToJsonText();
+    }();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UserData::FromJsonText(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(LoadRecord100000Levels)->Unit(benchmark::kMillisecond);
+
 // The floor: the same number of bytes written plainly, in place, without a flush to disk.
 void PlainWriteOfTheSameBytes(benchmark::State& state) {
     const std::string bytes(LongRecord().ToJsonText().size(), 'x');

@@ -1,13 +1,17 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -40,9 +44,54 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+namespace {
+
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+
+std::filesystem::path TemporaryOf(const std::filesystem::path& path) {
     std::filesystem::path temp = path;
-    temp += ".tmp-" + std::to_string(::getpid());
+    temp += std::string(kTemporaryMarker) + std::to_string(::getpid());
+    return temp;
+}
+
+// The writer's process id when `name` is one of `target`'s temporaries.
+std::optional<pid_t> WriterOf(const std::string& name, const std::string& target) {
+    const std::string prefix = target + std::string(kTemporaryMarker);
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) return std::nullopt;
+    pid_t pid = 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    const auto [end, ec] = std::from_chars(first, last, pid);
+    if (ec != std::errc() || end != last || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+// This process writes one file at a time, so a temporary bearing its own id is a stale one
+// from an earlier process that had the same id.
+bool WriterIsRunning(pid_t pid) {
+    if (pid == ::getpid()) return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+} // namespace
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const std::string target = path.filename().string();
+    std::error_code ec;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto writer = WriterOf(name, target);
+        if (!writer || WriterIsRunning(*writer)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    const std::filesystem::path temp = TemporaryOf(path);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "cannot create " + temp.string());
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;

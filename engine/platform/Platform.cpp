@@ -105,6 +105,24 @@ SystemLanguage Platform::LanguageFromCode(const std::string& rawCode) {
 
 const std::string& Platform::PackageIdentifier() { return PackageId(); }
 
+bool Platform::IsValidPackageIdentifier(std::string_view id) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isPartChar = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; };
+    if (id.empty() || id.size() > 255) return false;
+    bool partStart = true;
+    for (const char c : id) {
+        if (c == '.') {
+            if (partStart) return false; // an empty part
+            partStart = true;
+        } else if (partStart ? !isLetter(c) : !isPartChar(c)) {
+            return false;
+        } else {
+            partStart = false;
+        }
+    }
+    return !partStart;
+}
+
 void Platform::SetPackageIdentifier(std::string id) { PackageId() = std::move(id); }
 
 RuntimePlatform Platform::GetRuntimePlatform() {

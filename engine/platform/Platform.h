@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -38,6 +39,10 @@ public:
     static SystemLanguage LanguageFromCode(const std::string& code);
 
     static const std::string& PackageIdentifier();
+    // Reverse-domain form only ("com.lockroom.escape": dot-separated parts of letters, digits and
+    // underscores, each starting with a letter): the id names the desktop's data folder, so a
+    // slash or ".." would put the save elsewhere.
+    static bool IsValidPackageIdentifier(std::string_view id);
     static void SetPackageIdentifier(std::string id);
 
     static RuntimePlatform GetRuntimePlatform();

@@ -43,6 +43,28 @@ bool IsSafeRelative(std::string_view path) {
     return true;
 }
 
+// Counts brackets outside strings; what is not JSON at all is left for the parser to report.
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void Resources::SetRoot(std::filesystem::path root) {
@@ -94,20 +116,13 @@ const nlohmann::json* Resources::LoadJson(std::string_view path, std::string& er
         error = "no resource '" + std::string(path) + "' in " + State().root.string();
         return nullptr;
     }
+    if (NestsDeeperThan(text, MaxJsonDepth)) {
+        error = file.string() + ": nests arrays and objects deeper than " + std::to_string(MaxJsonDepth) +
+                " levels";
+        return nullptr;
+    }
     try {
-        bool tooDeep = false;
-        const auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-            const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                               event == nlohmann::json::parse_event_t::array_start;
-            if (opens && depth >= MaxJsonDepth) tooDeep = true;
-            return !tooDeep; // nothing more is kept once the document is refused
-        };
-        nlohmann::json document = nlohmann::json::parse(text, limitDepth);
-        if (tooDeep) {
-            error = file.string() + ": nests arrays and objects deeper than " + std::to_string(MaxJsonDepth) +
-                    " levels";
-            return nullptr;
-        }
+        nlohmann::json document = nlohmann::json::parse(text);
         auto [it, inserted] = cache.emplace(std::string(path), std::move(document));
         return &it->second;
     } catch (const nlohmann::json::parse_error& e) {

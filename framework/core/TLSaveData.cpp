@@ -22,7 +22,9 @@ void TLSaveData::Init(std::string_view key) {
 }
 
 std::filesystem::path TLSaveData::FilePath(const std::string& name) {
-    if (!IsPlainFileName(name)) throw TLSaveError("save file name '" + name + "' is not a plain file name");
+    if (!IsPlainFileName(name))
+        throw TLSaveError(TLSaveError::Kind::BadName,
+                          "save file name '" + name + "' is not a plain file name");
     return engine::Platform::PersistentDataPath() / name;
 }
 
@@ -36,7 +38,11 @@ void TLSaveData::WriteData(const std::string& name, std::string_view data) const
     const auto cipher = TLEncrypt::Encrypt(data, m_bkey);
     std::string error;
     if (!engine::AtomicFile::Write(path, TLEncrypt::ToText(cipher), &error))
-        throw TLSaveError("cannot save " + path.string() + ": " + error);
+        throw TLSaveError(TLSaveError::Kind::Unwritable, "cannot save " + path.string() + ": " + error);
+}
+
+int TLSaveData::RemoveStaleTemporaries(const std::string& name) const {
+    return engine::AtomicFile::RemoveStaleTemporaries(FilePath(name));
 }
 
 std::string TLSaveData::ReadData(const std::string& name) const {
@@ -45,12 +51,14 @@ std::string TLSaveData::ReadData(const std::string& name) const {
     const auto status = std::filesystem::status(path, ec);
     if (status.type() == std::filesystem::file_type::not_found) return {};
     if (!std::filesystem::is_regular_file(status))
-        throw TLSaveError(path.string() + " is not a readable file");
-    std::string bytes;
-    if (!engine::AtomicFile::Read(path, bytes)) throw TLSaveError("cannot read " + path.string());
+        throw TLSaveError(TLSaveError::Kind::Unreadable, path.string() + " is not a readable file");
+    std::string bytes, error;
+    if (!engine::AtomicFile::Read(path, bytes, &error))
+        throw TLSaveError(TLSaveError::Kind::Unreadable, error);
     auto text = TLEncrypt::DecryptToString(TLEncrypt::AsBytes(bytes), m_bkey);
     if (!text)
-        throw TLSaveError(path.string() +
-                          " does not decrypt with the save key (damaged, or written with another key)");
+        throw TLSaveError(TLSaveError::Kind::Damaged,
+                          path.string() +
+                              " does not decrypt with the save key (damaged, or written with another key)");
     return std::move(*text);
 }

@@ -12,7 +12,15 @@
 // A save file that cannot be read, decrypted or written; the message names the file.
 class TLSaveError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // Unreadable: the file is there but could not be read (permissions, a failing disk); its
+    // bytes may be a good record. Damaged: its bytes are not a save under the key.
+    enum class Kind { Unreadable, Damaged, Unwritable, BadName };
+
+    TLSaveError(Kind kind, const std::string& message) : std::runtime_error(message), m_kind(kind) {}
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
 };
 
 // Named text files in the persistent data folder, each encrypted under one key. Writes replace
@@ -26,9 +34,12 @@ public:
     bool isExists(const std::string& name) const;
     // Throws TLSaveError when the file cannot be written; the old file is then untouched.
     void WriteData(const std::string& name, std::string_view data) const;
-    // The empty string for a missing file. Throws TLSaveError when the file cannot be read or
-    // does not decrypt under the key (damaged, or written with another key).
+    // The empty string for a missing file. Throws TLSaveError when the file cannot be read
+    // (Unreadable) or does not decrypt under the key (Damaged, or written with another key).
     std::string ReadData(const std::string& name) const;
+    // Removes the temporary files a write cut short (a kill between creating and renaming)
+    // left beside the file of that name; the count removed.
+    int RemoveStaleTemporaries(const std::string& name) const;
 
     // Where a file of that name lives. Names are plain file names: a name with a folder part,
     // "." or ".." throws TLSaveError.

@@ -48,6 +48,9 @@ void KHUserDataManager::Init(const std::string& dataName) {
     m_DataName = (dataName.empty() ? std::string(DefaultDataName) : dataName) + FileExtension;
     TLSaveData::SP().Init(engine::Platform::PackageIdentifier());
     m_canSave = true;
+    if (const int stale = TLSaveData::SP().RemoveStaleTemporaries(m_DataName))
+        engine::Log::Info("Removed " + std::to_string(stale) +
+                          " temporary save file(s) left by a cut-short write");
     if (TLSaveData::SP().isExists(m_DataName))
         createUserData();
     else
@@ -61,6 +64,10 @@ void KHUserDataManager::createUserData() {
         loaded = UserData::FromJsonText(TLSaveData::SP().ReadData(m_DataName));
         if (!loaded) reason = "its text is not a player record";
     } catch (const TLSaveError& error) {
+        if (error.kind() == TLSaveError::Kind::Unreadable) {
+            keepUnreadableSave(error.what());
+            return;
+        }
         reason = error.what();
     }
     if (!loaded) {
@@ -104,6 +111,16 @@ bool KHUserDataManager::keepDamagedSave(const std::string& reason) {
     engine::Log::Warning("Save file " + file.string() + " is unreadable (" + reason + "); kept it as " +
                          aside.string() + " and started from a first-run record");
     return true;
+}
+
+// Nothing says the bytes are bad: the record is left exactly as it is, and nothing is written
+// over it, so the progress is there again once the file can be read.
+void KHUserDataManager::keepUnreadableSave(const std::string& reason) {
+    engine::Log::Error("Save file " + TLSaveData::FilePath(m_DataName).string() + " cannot be read (" +
+                       reason +
+                       "); left as it is, playing from a first-run record that is not saved this session");
+    m_canSave = false;
+    firstInit();
 }
 
 std::filesystem::path KHUserDataManager::freeDamagedPath(const std::filesystem::path& file) {

@@ -73,6 +73,7 @@ private:
     void requestSave() const;
     // Moves an unreadable save aside, never over an older one; false when it could not be moved.
     bool keepDamagedSave(const std::string& reason);
+    void keepUnreadableSave(const std::string& reason);
     static std::filesystem::path freeDamagedPath(const std::filesystem::path& file);
 
     const LevelVoCfgMgr& levelTable() const { return m_levels ? *m_levels : LevelVoCfgMgr::SP(); }

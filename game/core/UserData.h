@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/UserLevelData.h"
+#include "game/core/UserLevelMap.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +14,7 @@
 // The player's persistent record. Levels keep the order in which they were opened, which is also
 // their order in the saved JSON.
 struct UserData {
-    using LevelMap = nlohmann::ordered_map<std::string, UserLevelData>;
+    using LevelMap = UserLevelMap;
 
     bool IsFirst = true;
     bool IsGuide = false;

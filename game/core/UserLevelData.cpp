@@ -10,7 +10,7 @@ nlohmann::ordered_json UserLevelData::ToJson() const {
     return json;
 }
 
-std::optional<UserLevelData> UserLevelData::FromJson(const nlohmann::ordered_json& json) {
+std::optional<UserLevelData> UserLevelData::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) return std::nullopt;
     const auto id = json.find("ID");
     const auto type = json.find("Type");

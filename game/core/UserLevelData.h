@@ -21,5 +21,5 @@ struct UserLevelData {
 
     nlohmann::ordered_json ToJson() const;
     // No result unless every member is present with its JSON type.
-    static std::optional<UserLevelData> FromJson(const nlohmann::ordered_json& json);
+    static std::optional<UserLevelData> FromJson(const nlohmann::json& json);
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Platform.h"
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -167,6 +170,46 @@ TEST(Cli, AFailedLogExpectationShowsBytesThatAreNotUtf8Escaped) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(exit, 1) << err;
     EXPECT_NE(err.find("odd-\\xFF-name"), std::string::npos) << err;
+}
+
+// The id names the desktop's data folder when no --data-dir is given: "../x" put the save elsewhere.
+TEST(Cli, APackageIdentifierThatIsNotReverseDomainIsRefusedWithOneLine) {
+    const auto previousData = engine::Platform::PersistentDataPath();
+    const auto home = std::filesystem::path(TempDir("xdg")) / "data";
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const auto content = std::filesystem::path(TempDir("package-id"));
+    std::filesystem::copy(std::string(LOCKROOM_FIXTURES_DIR) + "/input", content,
+                          std::filesystem::copy_options::recursive);
+    struct Case {
+        const char* id; // as JSON
+        int exit;
+    };
+    const Case cases[] = {
+        {R"("../../escaped")", 1},         {R"("/tmp/escaped")", 1},  {R"("com/lockroom")", 1},  {R"("")", 1},
+        {R"("com..lockroom")", 1},         {R"("com.lockroom.")", 1}, {R"("1com.lockroom")", 1}, {"5", 1},
+        {R"("com.Lockroom.escape_2")", 0},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(content / "ProjectSettings.json")
+            << R"({"packageIdentifier": )" << c.id << R"(, "scenes": ["InputRoom"]})";
+        engine::Platform::SetPersistentDataPath({});
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const int exit = Escape({"run", "--content", content.string(), "--frames", "1"});
+        testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exit, c.exit) << c.id << "\n" << err;
+        if (c.exit != 0) {
+            EXPECT_NE(
+                err.find("ProjectSettings.json: \"packageIdentifier\" " + std::string(c.id) + " is not"),
+                std::string::npos)
+                << err;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.parent_path().parent_path() / "escaped"));
+    unsetenv("XDG_DATA_HOME");
+    engine::Platform::SetPersistentDataPath(previousData);
+    engine::Platform::SetPackageIdentifier("com.lockroom.escape");
 }
 
 TEST(Cli, ScriptCoordinatesFollowTheScreenSizeGiven) {

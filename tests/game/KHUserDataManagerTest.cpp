@@ -19,6 +19,7 @@
 #include "engine/platform/Platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -418,6 +419,75 @@ TEST_F(KHUserDataManagerTest, UnreadableSavesAreKeptAsideAndAFirstRunRecordIsWri
         EXPECT_EQ(manager.Data().ToJsonText(), kFirstRun);
         EXPECT_EQ(SavedJson(), kFirstRun);
     }
+}
+
+// Levels once went through a map that searched every member on each insert: 100,000 took 25 s.
+TEST_F(KHUserDataManagerTest, AHundredThousandLevelsKeepTheirOrderAndARepeatedIdItsFirstPlace) {
+    std::string levels;
+    for (int i = 100000; i >= 1; --i) // opened in the reverse of the sorted order
+        levels += (levels.empty() ? "" : ",") + Level("s" + std::to_string(i), 2);
+    levels += "," + Level("s50000", 1); // the same id again: first place, last value
+    PutRecord(Record(levels));
+    Start();
+    const auto ids = LevelIds();
+    ASSERT_EQ(ids.size(), 100000u);
+    EXPECT_EQ(ids.front(), "s100000");
+    EXPECT_EQ(ids[50000], "s50000");
+    EXPECT_EQ(ids.back(), "s1");
+    EXPECT_EQ(manager_->GetLevelData("s50000")->Type, UserLevelData::Open);
+    manager_->exeSaveUserData();
+    std::string expected;
+    for (int i = 100000; i >= 1; --i)
+        expected += (expected.empty() ? "" : ",") + Level("s" + std::to_string(i), i == 50000 ? 1 : 2);
+    EXPECT_EQ(SavedJson(), Record(expected));
+}
+
+TEST_F(KHUserDataManagerTest, TemporariesOfCutShortWritesAreRemovedAtStartButNotALiveWritersOne) {
+    PutRecord(Record(Level("s1", 2)));
+    const auto temporary = [&](long pid) {
+        return dir_ / (std::string(kFile) + ".tmp-" + std::to_string(pid));
+    };
+    const fs::path dead = temporary(999999999);  // beyond any process id
+    const fs::path mine = temporary(::getpid()); // this process writes one file at a time
+    const fs::path live = temporary(::getppid());
+    const fs::path other = dir_ / "Other.tellar.tmp-999999999";
+    const fs::path notOne = dir_ / (std::string(kFile) + ".tmp-12x");
+    for (const fs::path& file : {dead, mine, live, other, notOne})
+        std::ofstream(file) << "half a save";
+    Start();
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_FALSE(fs::exists(mine));
+    EXPECT_TRUE(fs::exists(live)) << "a running writer's file";
+    EXPECT_TRUE(fs::exists(other)) << "another store's file";
+    EXPECT_TRUE(fs::exists(notOne));
+    EXPECT_EQ(manager_->GetLevelData("s1")->Type, UserLevelData::Passed);
+}
+
+// As root every file is readable, so the check runs in a child that gives up root first.
+TEST_F(KHUserDataManagerTest, ASaveThatCannotBeReadIsNotDamageItIsLeftAloneAndNothingIsSaved) {
+    PutRecord(Record(Level("s1", 2)));
+    const fs::path file = dir_ / kFile;
+    const std::string before = Bytes(file);
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(dir_, fs::perms::all); // a rename aside would succeed: only the code can refuse it
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(10);
+        Start();
+        manager_->exeSaveUserData();
+        const bool noLevels =
+            !manager_->GetLevelData("s1") || manager_->GetLevelData("s1")->Type == UserLevelData::Open;
+        const bool said = problems_.size() == 1 && problems_[0].find("cannot be read") != std::string::npos;
+        ::_exit(DamagedFiles().empty() ? (said ? (noLevels ? 0 : 13) : 12) : 11);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10: could not drop root, 11: moved aside, 12: no one line, 13: levels";
+    EXPECT_EQ(Bytes(file), before);
+    EXPECT_TRUE(DamagedFiles().empty());
 }
 
 TEST_F(KHUserDataManagerTest, ASecondDamagedSaveNeverReplacesTheFirstOneKeptAside) {
