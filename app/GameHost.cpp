@@ -23,7 +23,6 @@
 #include "engine/core/World.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/UiRaycaster.h"
-#include "engine/fsm/FsmGlobals.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/AtomicFile.h"
@@ -72,8 +71,6 @@ void AttachJavaBridge() {
 GameHost::GameHost(const Options& options) : options_(options) {
     engine::Time::Reset();
     engine::Input::Reset();
-    engine::Physics2D::Reset();
-    engine::FsmGlobals::Clear();
     engine::Application::ResetQuit();
     // A run starts without ads until its SDK or --ads sets a back end, and with no video pending.
     KHADSManager::Init(nullptr);
@@ -127,7 +124,6 @@ GameHost::~GameHost() {
     ui_.reset();
     tweens_.reset();
     animation_.reset();
-    engine::Physics2D::Reset();
     // The run is over: nothing may reach its ads back end any more.
     KHADSManager::Init(nullptr);
 }

@@ -48,7 +48,6 @@ std::vector<engine::Vec2> TapPoints() {
 
 void PhysicsPointQuery300(benchmark::State& state) {
     engine::Time::Reset();
-    engine::Physics2D::Reset();
     auto world = std::make_unique<engine::World>();
     const std::vector<Prop> props = Props();
     for (std::size_t i = 0; i < props.size(); ++i) {
@@ -77,7 +76,6 @@ void PhysicsPointQuery300(benchmark::State& state) {
     allocations.Report(state);
     state.counters["hits_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     world.reset();
-    engine::Physics2D::Reset();
 }
 BENCHMARK(PhysicsPointQuery300);
 

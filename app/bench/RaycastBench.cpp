@@ -71,7 +71,6 @@ public:
     RaycastRoom() {
         engine::Time::Reset();
         engine::Input::Reset();
-        engine::Physics2D::Reset();
         engine::Screen::SetSize(kScreenWidth, kScreenHeight);
         world_ = std::make_unique<engine::World>();
         ui_ = engine::UiSystem::Install(*world_);
@@ -118,7 +117,6 @@ public:
         uiRaycaster_.reset();
         world_.reset();
         ui_.reset();
-        engine::Physics2D::Reset();
         engine::Input::Reset();
     }
     RaycastRoom(const RaycastRoom&) = delete;

@@ -5,27 +5,23 @@
 namespace engine {
 
 AnimatedComponent::AnimatedComponent() {
-    List().push_back(this);
+    if (World* world = World::Current()) world->State<Listed>().list.push_back(this);
 }
 
 AnimatedComponent::~AnimatedComponent() {
-    auto& list = List();
-    const auto it = std::find(list.begin(), list.end(), this);
-    if (it == list.end()) return;
-    // A visit in progress holds indices into the list: leave a hole and close it afterwards.
-    if (visiting_ > 0)
+    World* world = World::Current();
+    if (!world) return;
+    Listed& listed = world->State<Listed>();
+    const auto it = std::find(listed.list.begin(), listed.list.end(), this);
+    if (it == listed.list.end()) return;
+    if (listed.visiting > 0)
         *it = nullptr;
     else
-        list.erase(it);
+        listed.list.erase(it);
 }
 
-std::vector<AnimatedComponent*>& AnimatedComponent::List() {
-    static std::vector<AnimatedComponent*> list;
-    return list;
-}
-
-void AnimatedComponent::Compact() {
-    std::erase(List(), nullptr);
+void AnimatedComponent::Listed::Compact() {
+    std::erase(list, nullptr);
 }
 
 } // namespace engine

@@ -44,12 +44,17 @@ World::World(WorldSources sources)
 }
 
 World::~World() {
+    // The teardown's hooks reach this world's state even when another world was made since.
+    World* const previous = current_;
+    current_ = this;
     // Objects die with their hooks run, persistent ones last, as at the end of a real run.
     UnloadScenes();
     RunDestroyHooks(*persistent_);
     routines_.Clear();
     persistent_.reset();
-    if (current_ == this) current_ = nullptr;
+    for (auto it = stateOrder_.rbegin(); it != stateOrder_.rend(); ++it)
+        states_[*it].reset();
+    current_ = previous == this ? nullptr : previous;
 }
 
 // ---------------------------------------------------------------- scenes

@@ -2,6 +2,7 @@
 
 #include "engine/core/MulticastDelegate.h"
 #include "engine/core/RoutineRunner.h"
+#include "engine/core/WorldState.h"
 
 #include <functional>
 #include <memory>
@@ -75,6 +76,20 @@ public:
 
     RoutineRunner& Routines() { return routines_; }
 
+    // This world's state of type T (a WorldState), made on first use, destroyed after the
+    // world's objects, newest first.
+    template <class T> T& State() {
+        static const std::size_t index = WorldState::NextTypeIndex();
+        if (index >= states_.size()) states_.resize(index + 1);
+        if (!states_[index]) {
+            states_[index] = std::make_unique<T>();
+            stateOrder_.push_back(index);
+        }
+        return static_cast<T&>(*states_[index]);
+    }
+    // The current world's state of type T, or null without a current world.
+    template <class T> static T* CurrentState() { return current_ ? &current_->State<T>() : nullptr; }
+
     // ---- life-cycle plumbing used by GameObject and Component
     bool IsLive(const GameObject& object) const;
     void ActivateTree(GameObject& object);
@@ -108,6 +123,8 @@ private:
     std::vector<std::function<void()>> hooks_[4];
     std::vector<Component*> scratch_;
     RoutineRunner routines_;
+    std::vector<std::unique_ptr<WorldState>> states_; // by type index
+    std::vector<std::size_t> stateOrder_;             // indices in order of creation
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/events/BaseRaycaster.h"
 
-#include <algorithm>
+#include "engine/core/WorldList.h"
 
 namespace engine {
 
@@ -9,12 +9,15 @@ BaseRaycaster::~BaseRaycaster() {
 }
 
 void BaseRaycaster::RegisterRaycaster() {
-    if (std::find(registered_.begin(), registered_.end(), this) == registered_.end())
-        registered_.push_back(this);
+    WorldList<BaseRaycaster>::Add(*this);
 }
 
 void BaseRaycaster::UnregisterRaycaster() {
-    registered_.erase(std::remove(registered_.begin(), registered_.end(), this), registered_.end());
+    WorldList<BaseRaycaster>::Remove(*this);
+}
+
+const std::vector<BaseRaycaster*>& BaseRaycaster::Registered() {
+    return WorldList<BaseRaycaster>::Current();
 }
 
 } // namespace engine

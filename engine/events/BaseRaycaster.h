@@ -23,14 +23,12 @@ public:
     // above the world).
     virtual int SortOrderPriority() const { return 0; }
 
-    static const std::vector<BaseRaycaster*>& Registered() { return registered_; }
+    // The current world's.
+    static const std::vector<BaseRaycaster*>& Registered();
 
 protected:
     void RegisterRaycaster();
     void UnregisterRaycaster();
-
-private:
-    static inline std::vector<BaseRaycaster*> registered_{};
 };
 
 } // namespace engine

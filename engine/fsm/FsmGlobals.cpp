@@ -1,30 +1,34 @@
 #include "engine/fsm/FsmGlobals.h"
 
+#include "engine/core/World.h"
+#include "engine/core/WorldState.h"
+
 #include <map>
 
 namespace engine {
 
 namespace {
-std::map<std::string, std::shared_ptr<FsmVariable>, std::less<>>& Table() {
-    static std::map<std::string, std::shared_ptr<FsmVariable>, std::less<>> table;
-    return table;
-}
+struct GlobalTable : WorldState {
+    std::map<std::string, std::shared_ptr<FsmVariable>, std::less<>> variables;
+};
 } // namespace
 
 std::shared_ptr<FsmVariable> FsmGlobals::Declare(const std::string& name, FsmVarType type,
                                                  const Variant& initial) {
-    auto& table = Table();
-    if (auto it = table.find(name); it != table.end())
+    GlobalTable* table = World::CurrentState<GlobalTable>();
+    if (!table) return std::make_shared<FsmVariable>(name, type, initial); // no run to share it in
+    if (auto it = table->variables.find(name); it != table->variables.end())
         return it->second->Type() == type ? it->second : nullptr;
     auto variable = std::make_shared<FsmVariable>(name, type, initial);
-    table.emplace(name, variable);
+    table->variables.emplace(name, variable);
     return variable;
 }
 
 std::shared_ptr<FsmVariable> FsmGlobals::Find(std::string_view name) {
-    auto& table = Table();
-    auto it = table.find(name);
-    return it == table.end() ? nullptr : it->second;
+    GlobalTable* table = World::CurrentState<GlobalTable>();
+    if (!table) return nullptr;
+    auto it = table->variables.find(name);
+    return it == table->variables.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<FsmVariable> FsmGlobals::Find(std::string_view name, FsmVarType type) {
@@ -33,7 +37,7 @@ std::shared_ptr<FsmVariable> FsmGlobals::Find(std::string_view name, FsmVarType 
 }
 
 void FsmGlobals::Clear() {
-    Table().clear();
+    if (GlobalTable* table = World::CurrentState<GlobalTable>()) table->variables.clear();
 }
 
 } // namespace engine

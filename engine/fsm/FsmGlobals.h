@@ -8,11 +8,13 @@
 
 namespace engine {
 
-// Variables shared by every machine, found by name. They live until cleared (a new run, a test).
+// Variables shared by every machine of the current world, found by name. They live with the world
+// (a new world is a new run) or until cleared.
 class FsmGlobals {
 public:
     // The global of that name, made with `initial` when there is none yet. Null when a global
-    // of that name exists with another type.
+    // of that name exists with another type. Without a current world the variable is shared with
+    // nobody.
     static std::shared_ptr<FsmVariable> Declare(const std::string& name, FsmVarType type,
                                                 const Variant& initial = {});
     static std::shared_ptr<FsmVariable> Find(std::string_view name);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/core/WorldList.h"
 #include "engine/fsm/FsmEvent.h"
 #include "engine/fsm/FsmLoader.h"
 #include "engine/resources/LoadContext.h"
@@ -16,11 +17,6 @@ namespace {
 // More state changes than this in one go is a loop of states that finish at once.
 constexpr int kMaxChangesPerDrain = 100;
 
-std::vector<StateMachine*>& LiveList() {
-    static std::vector<StateMachine*> live;
-    return live;
-}
-
 const char* const kSourceMembers[] = {"name",    "start",  "restartOnEnable", "variables",
                                       "globals", "events", "states",          "globalTransitions"};
 } // namespace
@@ -30,7 +26,7 @@ StateMachine::StateMachine() {
 }
 
 StateMachine::~StateMachine() {
-    if (live_) std::erase(LiveList(), this);
+    if (live_) WorldList<StateMachine>::Remove(*this);
 }
 
 // ---- building
@@ -261,7 +257,7 @@ void StateMachine::Initialise() {
 // ---- life cycle
 
 void StateMachine::Awake() {
-    if (!live_) LiveList().push_back(this);
+    if (!live_) WorldList<StateMachine>::Add(*this);
     live_ = true;
 }
 
@@ -330,7 +326,7 @@ void StateMachine::OnDestroy() {
     queue_.clear();
     busy_ = true; // nothing may start while the machine is going away
     ExitActive();
-    if (live_) std::erase(LiveList(), this);
+    if (live_) WorldList<StateMachine>::Remove(*this);
     live_ = false;
 }
 
@@ -342,14 +338,14 @@ StateMachine* StateMachine::Find(const GameObject& object, std::string_view name
 }
 
 const std::vector<StateMachine*>& StateMachine::Live() {
-    return LiveList();
+    return WorldList<StateMachine>::Current();
 }
 
 int StateMachine::Broadcast(std::string_view event) {
-    const std::vector<StateMachine*> machines = LiveList(); // receivers may add or remove machines
+    const std::vector<StateMachine*> machines = Live(); // receivers may add or remove machines
     int reached = 0;
     for (StateMachine* m : machines) {
-        if (std::find(LiveList().begin(), LiveList().end(), m) == LiveList().end()) continue;
+        if (std::find(Live().begin(), Live().end(), m) == Live().end()) continue;
         if (!m->IsActiveAndEnabled() || !m->active_) continue;
         m->SendEvent(event);
         ++reached;

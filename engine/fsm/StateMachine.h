@@ -68,7 +68,7 @@ public:
 
     // The machine called `name` on an object (the first machine when `name` is empty).
     static StateMachine* Find(const GameObject& object, std::string_view name = {});
-    // Every live machine (awoken and not yet destroyed), in the order they woke.
+    // Every live machine of the current world (awoken and not yet destroyed), in the order they woke.
     static const std::vector<StateMachine*>& Live();
     // Sends an event to every live machine; returns how many were reached.
     static int Broadcast(std::string_view event);

@@ -34,74 +34,89 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 }
 } // namespace
 
-std::unique_ptr<b2World> Physics2D::world_;
+Physics2D::Space::~Space() = default;
 
-b2World& Physics2D::Box2D() {
-    if (!world_) world_ = std::make_unique<b2World>(b2Vec2{0, 0});
-    return *world_;
+b2World& Physics2D::Box2D(Space& space) {
+    if (!space.box2d) space.box2d = std::make_unique<b2World>(b2Vec2{0, 0});
+    return *space.box2d;
 }
 
 b2Body* Physics2D::CreateBody(Collider2D& collider) {
     if (collider.Body()) return collider.Body();
+    Space* space = World::CurrentState<Space>();
+    if (!space) return nullptr;
     b2BodyDef def;
     def.type = b2_staticBody;
     def.allowSleep = false;
     def.gravityScale = 0;
-    b2Body* body = Box2D().CreateBody(&def);
+    b2Body* body = Box2D(*space).CreateBody(&def);
     collider.AttachBody(body);
-    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end())
-        colliders_.push_back(&collider);
+    if (std::find(space->colliders.begin(), space->colliders.end(), &collider) == space->colliders.end())
+        space->colliders.push_back(&collider);
     return body;
 }
 
 void Physics2D::DestroyBody(Collider2D& collider, bool notify) {
-    auto it = std::find(colliders_.begin(), colliders_.end(), &collider);
-    if (it != colliders_.end()) {
-        *it = colliders_.back();
-        colliders_.pop_back();
+    Space* space = World::CurrentState<Space>();
+    if (!space) {
+        collider.DetachBody(); // its world, and the body with it, are gone
+        return;
     }
-    if (b2Body* body = collider.Body(); body && world_) world_->DestroyBody(body);
+    auto it = std::find(space->colliders.begin(), space->colliders.end(), &collider);
+    if (it != space->colliders.end()) {
+        *it = space->colliders.back();
+        space->colliders.pop_back();
+    }
+    if (b2Body* body = collider.Body(); body && space->box2d) space->box2d->DestroyBody(body);
     collider.DetachBody();
 
     const std::int64_t id = collider.InstanceId();
     std::vector<Overlap> ended;
-    std::erase_if(overlaps_, [&](const Overlap& o) {
+    std::erase_if(space->overlaps, [&](const Overlap& o) {
         if (o.idA != id && o.idB != id) return false;
         ended.push_back(o);
         return true;
     });
-    if (notify) NotifyAll(ended, false);
+    if (notify) NotifyAll(*space, ended, false);
 }
 
 void Physics2D::SyncTransforms() {
-    for (Collider2D* c : colliders_) {
+    if (Space* space = World::CurrentState<Space>()) Sync(*space);
+}
+
+void Physics2D::Sync(Space& space) {
+    for (Collider2D* c : space.colliders) {
         if (!c->Body()) CreateBody(*c);
         c->SyncBody();
     }
-    syncedFrame_ = Time::FrameCount();
+    space.syncedFrame = Time::FrameCount();
 }
 
-void Physics2D::SyncIfStale() {
-    if (syncedFrame_ != Time::FrameCount()) SyncTransforms();
+void Physics2D::SyncIfStale(Space& space) {
+    if (space.syncedFrame != Time::FrameCount()) Sync(space);
 }
 
 void Physics2D::SetSortKeyProvider(SortKeyProvider provider) {
-    sortKeyProvider_ = std::move(provider);
+    if (Space* space = World::CurrentState<Space>()) space->sortKeyProvider = std::move(provider);
 }
 
 SortKey2D Physics2D::SortKeyOf(const Collider2D& collider) {
     SortKey2D key;
     key.z = collider.WorldZ();
-    if (sortKeyProvider_ && !sortKeyProvider_(collider.gameObject(), key))
+    const Space* space = World::CurrentState<Space>();
+    if (space && space->sortKeyProvider && !space->sortKeyProvider(collider.gameObject(), key))
         key = SortKey2D{0, 0, collider.WorldZ()};
     return key;
 }
 
 int Physics2D::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, int maxResults) {
     results.clear();
-    SyncIfStale();
-    if (!world_) return 0;
-    candidates_.clear();
+    Space* space = World::CurrentState<Space>();
+    if (!space) return 0;
+    SyncIfStale(*space);
+    if (!space->box2d) return 0;
+    std::vector<Candidate>& candidates = space->candidates;
+    candidates.clear();
 
     struct Query : b2QueryCallback {
         b2Vec2 p;
@@ -117,25 +132,25 @@ int Physics2D::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, in
         }
     } query;
     query.p = {point.x, point.y};
-    query.out = &candidates_;
+    query.out = &candidates;
     b2AABB box;
     box.lowerBound = {point.x - kQueryMargin, point.y - kQueryMargin};
     box.upperBound = {point.x + kQueryMargin, point.y + kQueryMargin};
-    world_->QueryAABB(&query, box);
+    space->box2d->QueryAABB(&query, box);
 
-    for (Candidate& c : candidates_)
+    for (Candidate& c : candidates)
         c.key = SortKeyOf(*c.collider);
     // Box2D's order means nothing: the drawing order decides, then the older collider.
-    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.key.InFrontOf(b.key)) return true;
         if (b.key.InFrontOf(a.key)) return false;
         return a.id < b.id;
     });
     const std::size_t keep = maxResults > 0
-                                 ? std::min(candidates_.size(), static_cast<std::size_t>(maxResults))
-                                 : candidates_.size();
+                                 ? std::min(candidates.size(), static_cast<std::size_t>(maxResults))
+                                 : candidates.size();
     for (std::size_t i = 0; i < keep; ++i)
-        results.push_back(candidates_[i].collider);
+        results.push_back(candidates[i].collider);
     return static_cast<int>(keep);
 }
 
@@ -145,9 +160,9 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point) {
     return hits.empty() ? nullptr : hits.front();
 }
 
-void Physics2D::CollectOverlaps(std::vector<Overlap>& out) {
+void Physics2D::CollectOverlaps(Space& space, std::vector<Overlap>& out) {
     out.clear();
-    for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+    for (b2Contact* contact = space.box2d->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
@@ -162,40 +177,46 @@ void Physics2D::CollectOverlaps(std::vector<Overlap>& out) {
 }
 
 void Physics2D::Step(float deltaTime) {
-    SyncTransforms();
-    if (!world_) return;
-    world_->Step(std::max(0.0f, deltaTime), 1, 1);
-    CollectOverlaps(scratchOverlaps_);
+    Space* found = World::CurrentState<Space>();
+    if (!found) return;
+    Space& s = *found;
+    Sync(s);
+    if (!s.box2d) return;
+    s.box2d->Step(std::max(0.0f, deltaTime), 1, 1);
+    CollectOverlaps(s, s.scratchOverlaps);
 
-    scratchExits_.clear();
-    scratchEnters_.clear();
+    s.scratchExits.clear();
+    s.scratchEnters.clear();
     std::size_t i = 0, j = 0;
-    while (i < overlaps_.size() || j < scratchOverlaps_.size()) {
-        if (j == scratchOverlaps_.size() || (i < overlaps_.size() && overlaps_[i] < scratchOverlaps_[j])) {
-            scratchExits_.push_back(overlaps_[i++]);
-        } else if (i == overlaps_.size() || scratchOverlaps_[j] < overlaps_[i]) {
-            scratchEnters_.push_back(scratchOverlaps_[j++]);
+    while (i < s.overlaps.size() || j < s.scratchOverlaps.size()) {
+        if (j == s.scratchOverlaps.size() ||
+            (i < s.overlaps.size() && s.overlaps[i] < s.scratchOverlaps[j])) {
+            s.scratchExits.push_back(s.overlaps[i++]);
+        } else if (i == s.overlaps.size() || s.scratchOverlaps[j] < s.overlaps[i]) {
+            s.scratchEnters.push_back(s.scratchOverlaps[j++]);
         } else {
             ++i;
             ++j;
         }
     }
-    overlaps_.swap(scratchOverlaps_);
+    s.overlaps.swap(s.scratchOverlaps);
     // Listeners may enable or disable colliders; what they change is seen next step.
-    NotifyAll(scratchExits_, false);
-    NotifyAll(scratchEnters_, true);
+    NotifyAll(s, s.scratchExits, false);
+    NotifyAll(s, s.scratchEnters, true);
 }
 
-void Physics2D::NotifyAll(const std::vector<Overlap>& pairs, bool enter) {
+void Physics2D::NotifyAll(Space& space, const std::vector<Overlap>& pairs, bool enter) {
     if (pairs.empty()) return;
     const std::vector<Overlap> copy = pairs; // a listener can start another notification
     for (const Overlap& pair : copy)
-        Notify(pair, enter);
+        Notify(space, pair, enter);
 }
 
-void Physics2D::Notify(const Overlap& pair, bool enter) {
+void Physics2D::Notify(Space& space, const Overlap& pair, bool enter) {
     // An enter is stale once a listener has ended the overlap it announces.
-    auto current = [&] { return !enter || std::binary_search(overlaps_.begin(), overlaps_.end(), pair); };
+    auto current = [&] {
+        return !enter || std::binary_search(space.overlaps.begin(), space.overlaps.end(), pair);
+    };
     if (pair.a && pair.b && current()) NotifyObject(*pair.a, *pair.b, enter);
     if (pair.a && pair.b && current()) NotifyObject(*pair.b, *pair.a, enter);
 }
@@ -237,12 +258,14 @@ void Physics2D::RegisterTypes() {
 }
 
 void Physics2D::Reset() {
-    for (Collider2D* c : colliders_)
+    Space* space = World::CurrentState<Space>();
+    if (!space) return;
+    for (Collider2D* c : space->colliders)
         c->DetachBody();
-    overlaps_.clear();
-    world_.reset();
-    syncedFrame_ = -1;
-    sortKeyProvider_ = nullptr;
+    space->overlaps.clear();
+    space->box2d.reset();
+    space->syncedFrame = -1;
+    space->sortKeyProvider = nullptr;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldState.h"
 #include "engine/physics2d/SortKey2D.h"
 
 #include <cstdint>
@@ -18,8 +19,9 @@ class Collider2D;
 class GameObject;
 class World;
 
-// The 2D physics of the running game: one Box2D world of collider bodies, point queries in
-// drawing order, and trigger overlap notifications after a step that runs once per frame.
+// The 2D physics of the running game: one Box2D world of collider bodies per engine world (the
+// current one's is used), point queries in drawing order, and trigger overlap notifications
+// after a step that runs once per frame. Without a current world nothing is found.
 class Physics2D {
 public:
     // Fills `key` for an object drawn by a renderer and returns true; false means "no renderer",
@@ -42,8 +44,8 @@ public:
     static void Step(float deltaTime);
     // Runs Step in the world's frame, after Updates, routines and animation.
     static void Install(World& world);
-    // Drops every body and overlap (a new run, a test). Colliders still enabled keep working:
-    // they get new bodies at the next query.
+    // Drops every body and overlap of the current world and its sort-key source. Colliders still
+    // enabled keep working: they get new bodies at the next query. A new world needs no reset.
     static void Reset();
 
     // Registers the collider, body and raycaster components by name for scene files.
@@ -66,22 +68,27 @@ private:
         SortKey2D key;
         std::int64_t id;
     };
-    static b2World& Box2D();
-    static void SyncIfStale();
-    static void CollectOverlaps(std::vector<Overlap>& out);
-    static void Notify(const Overlap& pair, bool enter);
-    static void NotifyAll(const std::vector<Overlap>& pairs, bool enter);
+    // One world's physics: its Box2D world, the colliders with a body, the overlaps of the last
+    // step, scratch lists, the sort keys' source.
+    struct Space : WorldState {
+        ~Space() override;
+        std::unique_ptr<b2World> box2d;
+        std::vector<Collider2D*> colliders; // those with a body
+        std::vector<Overlap> overlaps;      // sorted by pair
+        std::vector<Overlap> scratchOverlaps;
+        std::vector<Overlap> scratchExits;
+        std::vector<Overlap> scratchEnters;
+        std::vector<Candidate> candidates;
+        SortKeyProvider sortKeyProvider;
+        std::int32_t syncedFrame = -1;
+    };
+    static b2World& Box2D(Space& space);
+    static void Sync(Space& space);
+    static void SyncIfStale(Space& space);
+    static void CollectOverlaps(Space& space, std::vector<Overlap>& out);
+    static void Notify(Space& space, const Overlap& pair, bool enter);
+    static void NotifyAll(Space& space, const std::vector<Overlap>& pairs, bool enter);
     static void NotifyObject(Collider2D& self, Collider2D& other, bool enter);
-
-    static std::unique_ptr<b2World> world_;
-    static inline std::vector<Collider2D*> colliders_; // those with a body
-    static inline std::vector<Overlap> overlaps_;      // sorted by pair
-    static inline std::vector<Overlap> scratchOverlaps_;
-    static inline std::vector<Overlap> scratchExits_;
-    static inline std::vector<Overlap> scratchEnters_;
-    static inline std::vector<Candidate> candidates_;
-    static inline SortKeyProvider sortKeyProvider_;
-    static inline std::int32_t syncedFrame_ = -1;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldList.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/TypeBuilder.h"
 
@@ -9,22 +10,12 @@
 
 namespace engine {
 
-namespace {
-
-std::vector<Camera*>& EnabledList() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-} // namespace
-
 Camera::~Camera() {
     Unlist();
 }
 
 void Camera::OnEnable() {
-    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())
-        EnabledList().push_back(this);
+    WorldList<Camera>::Add(*this);
 }
 
 void Camera::OnDisable() {
@@ -32,16 +23,16 @@ void Camera::OnDisable() {
 }
 
 void Camera::Unlist() {
-    std::erase(EnabledList(), this);
+    WorldList<Camera>::Remove(*this);
 }
 
 const std::vector<Camera*>& Camera::AllEnabled() {
-    return EnabledList();
+    return WorldList<Camera>::Current();
 }
 
 Camera* Camera::Main() {
     Camera* best = nullptr;
-    for (Camera* c : EnabledList()) {
+    for (Camera* c : AllEnabled()) {
         if (c->gameObject().CompareTag("MainCamera")) return c;
         if (!best || c->depth > best->depth) best = c;
     }

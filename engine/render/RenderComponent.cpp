@@ -1,5 +1,7 @@
 #include "engine/render/RenderComponent.h"
 
+#include "engine/core/WorldList.h"
+
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
 
@@ -7,22 +9,12 @@
 
 namespace engine {
 
-namespace {
-
-std::vector<RenderComponent*>& EnabledList() {
-    static std::vector<RenderComponent*> list;
-    return list;
-}
-
-} // namespace
-
 RenderComponent::~RenderComponent() {
     Unlist();
 }
 
 void RenderComponent::OnEnable() {
-    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())
-        EnabledList().push_back(this);
+    WorldList<RenderComponent>::Add(*this);
 }
 
 void RenderComponent::OnDisable() {
@@ -30,11 +22,11 @@ void RenderComponent::OnDisable() {
 }
 
 void RenderComponent::Unlist() {
-    std::erase(EnabledList(), this);
+    WorldList<RenderComponent>::Remove(*this);
 }
 
 const std::vector<RenderComponent*>& RenderComponent::AllEnabled() {
-    return EnabledList();
+    return WorldList<RenderComponent>::Current();
 }
 
 Material* RenderComponent::GetMaterial() const {

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/WorldList.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/RectTransform.h"
@@ -9,20 +10,13 @@
 
 namespace engine {
 
-namespace {
-std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-} // namespace
-
 Canvas::~Canvas() {
     Unlist();
 }
 
 void Canvas::OnEnable() {
     Unlist();
-    EnabledCanvases().push_back(this);
+    WorldList<Canvas>::Add(*this);
     UpdateRootRect();
 }
 
@@ -31,11 +25,11 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Unlist() {
-    std::erase(EnabledCanvases(), this);
+    WorldList<Canvas>::Remove(*this);
 }
 
 const std::vector<Canvas*>& Canvas::AllEnabled() {
-    return EnabledCanvases();
+    return WorldList<Canvas>::Current();
 }
 
 bool Canvas::isRootCanvas() const {

@@ -28,16 +28,11 @@ class EventsSceneTest : public EventsTest {
 protected:
     void SetUp() override {
         EventsTest::SetUp();
-        engine::Physics2D::Reset();
         engine::GameObject& camera = world->CreateGameObject("Main Camera");
         camera.transform().localPosition = {0, 0, -10};
         camera.AddComponent<engine::Camera>()->orthographicSize = 5;
         camera.AddComponent<GhostFilterRaycaster>();
         camera.AddComponent<engine::Physics2DEventRaycaster>();
-    }
-    void TearDown() override {
-        EventsTest::TearDown();
-        engine::Physics2D::Reset();
     }
     engine::GameObject& Sprite(const std::string& name, engine::Vec3 at) {
         engine::GameObject& object = world->CreateGameObject(name);

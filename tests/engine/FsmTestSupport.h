@@ -67,7 +67,6 @@ protected:
         engine::Time::Reset();
         engine::RegisterEngineTypes();
         Probe::Register();
-        engine::FsmGlobals::Clear();
         Journal().clear();
         sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
             if (level != engine::LogLevel::Info) warnings.emplace_back(line);
@@ -81,7 +80,6 @@ protected:
         world.reset();
         engine::Trace::RemoveListener(trace_);
         engine::Log::RemoveSink(sink_);
-        engine::FsmGlobals::Clear();
     }
 
     void Frame(int count = 1) {

@@ -38,14 +38,10 @@ class PhysicsTest : public ::testing::Test {
 public:
     void SetUp() override {
         engine::Time::Reset();
-        Physics2D::Reset();
         engine::Screen::SetSize(720, 1280);
         world = std::make_unique<engine::World>();
     }
-    void TearDown() override {
-        world.reset();
-        Physics2D::Reset();
-    }
+    void TearDown() override { world.reset(); }
 
     GameObject& Object(const std::string& name, Vec3 position = {}, GameObject* parent = nullptr) {
         GameObject& go = world->CreateGameObject(name, parent);

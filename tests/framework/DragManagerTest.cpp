@@ -60,7 +60,6 @@ class DragManagerTest : public EventsTest {
 protected:
     void SetUp() override {
         EventsTest::SetUp();
-        engine::Physics2D::Reset();
         engine::GameObject& camera = world->CreateGameObject("Main Camera");
         camera.transform().localPosition = {0, 0, -10};
         camera.AddComponent<engine::Camera>()->orthographicSize = 5;
@@ -73,10 +72,6 @@ protected:
         manager.SetPointerLookup([this](int id) { return inputModule->GetCurPointerData(id); });
         manager.Init();
         entry = &Record<RecordingEntry>(world->CreateGameObject("DragItem"));
-    }
-    void TearDown() override {
-        EventsTest::TearDown();
-        engine::Physics2D::Reset();
     }
 
     engine::GameObject& Sprite(const std::string& name, engine::Vec3 at) {

@@ -33,16 +33,11 @@ class SceneRaycasterTest : public EventsTest {
 protected:
     void SetUp() override {
         EventsTest::SetUp();
-        engine::Physics2D::Reset();
         engine::GameObject& camera = world->CreateGameObject("Main Camera");
         camera.transform().localPosition = {0, 0, -10};
         camera.AddComponent<engine::Camera>()->orthographicSize = 5;
         raycaster = camera.AddComponent<TL2DRaycaster>();
         camera.AddComponent<engine::Physics2DEventRaycaster>();
-    }
-    void TearDown() override {
-        EventsTest::TearDown();
-        engine::Physics2D::Reset();
     }
     engine::GameObject& Sprite(const std::string& name, float z) {
         engine::GameObject& object = world->CreateGameObject(name);

@@ -35,7 +35,6 @@ class ButtonsTest : public EventsTest {
 protected:
     void SetUp() override {
         EventsTest::SetUp();
-        engine::Physics2D::Reset();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         texture = engine::Texture::FromSurface(engine::SurfacePtr(surface));
     }
@@ -43,7 +42,6 @@ protected:
         sprites.clear();
         texture.reset();
         EventsTest::TearDown();
-        engine::Physics2D::Reset();
     }
 
     // A camera of 128 screen pixels a world unit, centred on the screen, whose 2D raycaster

@@ -35,6 +35,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
+#include "support/BootedWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -67,35 +69,19 @@ std::string Fixture(const std::string& name) {
     return std::string(LOCKROOM_FIXTURES_DIR) + "/framework/" + name;
 }
 
-class DirectorTest : public ::testing::Test {
+class DirectorTest : public test_support::BootedWorld {
 protected:
+    DirectorTest() {
+        screen_[0] = 1080;
+        screen_[1] = 1920;
+    }
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::Application::SetFocused(true);
-        engine::RegisterEngineTypes();
-        RegisterFrameworkTypes();
+        StartWorld();
         engine::TypeRegistry::Instance().AddClass<RecordingLaunch, TLLaunchApp>("Tests", "RecordingLaunch");
         engine::TypeRegistry::Instance().AddClass<NotALauncher, NotALauncherBase>("Tests", "NotALauncher");
-        engine::Screen::SetSize(1080, 1920);
         g_launches = 0;
-        world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
     }
-    void TearDown() override {
-        TLDirector::Shutdown();
-        world_.reset();
-        engine::Resources::SetRoot("content");
-    }
-    void Boot(const std::string& fixture) {
-        engine::Resources::SetRoot(Fixture(fixture));
-        TLDirector::Initialize();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world_->Frame(kFrame);
-    }
-
-    std::unique_ptr<engine::World> world_;
+    void Boot(const std::string& fixture) { BootedWorld::Boot(Fixture(fixture)); }
 };
 
 TEST(DirectorScreenAdaptation, ChoosesTheMatchedAxisAndScales) {
@@ -461,7 +447,6 @@ public:
 };
 
 TEST_F(DirectorTest, InABootedGameTapsReachBothUiButtonsAndSceneObjects) {
-    engine::Physics2D::Reset();
     auto ui = engine::UiSystem::Install(*world_);
     engine::EventSystem::Install(*world_);
     auto uiRaycaster = std::make_unique<engine::UiRaycaster>(ui);
@@ -503,9 +488,6 @@ TEST_F(DirectorTest, InABootedGameTapsReachBothUiButtonsAndSceneObjects) {
     EXPECT_EQ(presses, 1);
 
     uiRaycaster.reset();
-    TLDirector::Shutdown();
-    world_.reset();
-    engine::Physics2D::Reset();
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "engine/resources/TypeBuilder.h"
 #include "engine/resources/TypeRegistry.h"
 
+#include "support/BootedWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -87,29 +89,17 @@ using RecordingCtrl = RecordingCtrlOf<TestPanelView>;
 using LinkedCtrl = RecordingCtrlOf<TestLinkedView>;
 
 // A director booted on the UI fixture content, with a scene loaded and a fresh UI registry.
-class UiFixture : public ::testing::Test {
+class UiFixture : public test_support::BootedWorld {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::Application::SetFocused(true);
-        engine::RegisterEngineTypes();
-        RegisterFrameworkTypes();
+        screen_[0] = screenWidth_;
+        screen_[1] = screenHeight_;
+        StartWorld();
         engine::TypeBuilder<TestPanelView>("TestPanelView", "TLUIBaseView");
         engine::TypeBuilder<TestLinkedView>("TestLinkedView", "TLUIBaseView");
         engine::TypeRegistry::Instance().AddClass<UiTestLaunch, TLLaunchApp>("Tests", "UiTestLaunch");
-        engine::Screen::SetSize(screenWidth_, screenHeight_);
-        engine::Screen::ClearSafeArea();
         Journal().clear();
-        logSink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level != engine::LogLevel::Info) problems_.emplace_back(line);
-        });
-        world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
-        engine::Resources::SetRoot(std::string(LOCKROOM_FIXTURES_DIR) + "/" + root_);
-        engine::Resources::ClearCache();
-        TLDirector::Initialize();
+        Boot(std::string(LOCKROOM_FIXTURES_DIR) + "/" + root_);
         TLUIMananger::SP().Restart();
         if (!firstScene_.empty()) {
             world_->LoadScene(firstScene_);
@@ -118,17 +108,9 @@ protected:
     }
     void TearDown() override {
         TLUIMananger::SP().Restart();
-        TLDirector::Shutdown();
-        world_.reset();
-        engine::Log::RemoveSink(logSink_);
-        engine::Resources::SetRoot("content");
-        engine::Resources::ClearCache();
+        EndWorld();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world_->Frame(kFrame);
-    }
     static void Raise(const char* tag, std::int32_t id) {
         const std::array<engine::Variant, 1> args{engine::Variant(id)};
         TLEventManager::SP->ExecuteEvent(tag, args);
@@ -145,10 +127,6 @@ protected:
     std::string firstScene_ = "First";
     int screenWidth_ = 640;
     int screenHeight_ = 1136;
-
-    std::unique_ptr<engine::World> world_;
-    std::vector<std::string> problems_;
-    int logSink_ = 0;
 };
 
 } // namespace tlui_test

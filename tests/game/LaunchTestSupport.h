@@ -40,6 +40,8 @@
 #include "engine/resources/AssetLoader.h"
 #include "engine/resources/Resources.h"
 
+#include "support/BootedWorld.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -86,16 +88,16 @@ public:
 
 // The shipped game booted through its own launcher, as a process would, on a fresh data folder.
 // Relaunch() ends the process and starts a new one on the same folder.
-class GameBoot : public ::testing::Test {
+class GameBoot : public test_support::BootedWorld {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    GameBoot() {
+        screen_[0] = 720;
+        screen_[1] = 1280;
+    }
 
     void SetUp() override {
         engine::Audio::UseSilent();
-        engine::RegisterEngineTypes();
-        RegisterFrameworkTypes();
         RegisterGameTypes();
-        engine::Screen::SetSize(720, 1280);
         previousDataPath_ = engine::Platform::PersistentDataPath();
         previousPackage_ = engine::Platform::PackageIdentifier();
         dir_ = std::filesystem::temp_directory_path() / ("lockroom-launch-" + std::to_string(::getpid()));
@@ -106,10 +108,7 @@ protected:
         ads_ = std::make_shared<RecordingAds>();
         KHADSManager::Init(ads_);
         sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level != engine::LogLevel::Info)
-                problems_.emplace_back(line);
-            else
-                infos_.emplace_back(line);
+            if (level == engine::LogLevel::Info) infos_.emplace_back(line);
         });
         Launch();
     }
@@ -118,7 +117,6 @@ protected:
         End();
         engine::Log::RemoveSink(sink_);
         KHADSManager::Init(nullptr);
-        engine::Resources::SetRoot("content");
         KHConfig::Reset();
         engine::Platform::SetPackageIdentifier(previousPackage_);
         engine::Platform::SetPersistentDataPath(previousDataPath_);
@@ -134,10 +132,6 @@ protected:
         Launch();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world_->Frame(kFrame);
-    }
     void LoadScene(const std::string& name) {
         world_->LoadScene(name);
         Frames(1);
@@ -167,22 +161,16 @@ protected:
         return found;
     }
 
-    std::unique_ptr<engine::World> world_;
     std::shared_ptr<RecordingAds> ads_;
-    std::vector<std::string> problems_;
     std::vector<std::string> infos_;
     std::filesystem::path dir_;
 
 private:
     // What a new process starts with: its statics as the program text sets them.
     void Launch() {
-        engine::Time::Reset();
-        engine::Input::Reset();
+        StartWorld();
         engine::Input::SetMultiTouchEnabled(true);
-        engine::Application::SetFocused(true);
-        engine::FsmGlobals::Clear();
         engine::PlayerPrefs::Reload();
-        engine::Resources::SetRoot(ContentRoot());
         KHConfig::Reset(); // the cache it pointed into is gone
         ClearTables();
         Welcome::isFirst = true;
@@ -195,8 +183,7 @@ private:
         // Other suites of this binary point the progress store at their own tables.
         KHUserDataManager::SP().SetLevelTable(LevelVoCfgMgr::SP());
         infos_.clear();
-        world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
-        TLDirector::Initialize();
+        Boot(ContentRoot());
         world_->LoadScene("Boot");
     }
 
@@ -212,8 +199,7 @@ private:
 
     void End() {
         LevelManager::SP().Restart();
-        TLDirector::Shutdown();
-        world_.reset();
+        EndWorld();
     }
 
     std::filesystem::path previousDataPath_;

@@ -18,6 +18,8 @@
 #include "framework/core/TLEventManager.h"
 #include "framework/ui/TLUIMananger.h"
 
+#include "support/BootedWorld.h"
+
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -76,21 +78,16 @@ inline const LevelVoCfgMgr& Levels() {
 // The game booted through its own launcher on the bag fixture (HUD, bag and close-up templates,
 // item tables, atlas), level s1 entered, and the trace's "bag" and "panel" entries and the bus
 // events kept in order.
-class BagFixture : public ::testing::Test {
+class BagFixture : public test_support::BootedWorld {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    BagFixture() {
+        screen_[0] = 720;
+        screen_[1] = 1280;
+    }
 
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::Application::SetFocused(true);
-        engine::RegisterEngineTypes();
-        RegisterFrameworkTypes();
+        StartWorld();
         RegisterGameTypes();
-        engine::Screen::SetSize(720, 1280);
-        sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level != engine::LogLevel::Info) problems.emplace_back(line);
-        });
         trace_ = engine::Trace::AddListener([this](const nlohmann::json& entry) { record(entry); });
 
         previousDataPath_ = engine::Platform::PersistentDataPath();
@@ -99,40 +96,29 @@ protected:
         std::filesystem::create_directories(dir_);
         engine::Platform::SetPersistentDataPath(dir_);
 
-        world = std::make_unique<engine::World>(engine::AssetLoader::Sources());
-        engine::Resources::SetRoot(kFixture);
-        KHConfig::Reset();
-        engine::FsmGlobals::Clear();
+        KHConfig::Reset(); // the cache it pointed into is gone
         LevelManager::SP().Restart();
         LevelManager::SP().SetLevelTable(Levels());
         KHUserDataManager::SP().SetLevelTable(Levels());
-        TLDirector::Initialize();
+        Boot(kFixture);
         Bag().UseTables(Table<BagItemVoCfgMgr>("Configs/BagItemCfg"),
                         Table<BagItemCombineVoCfgMgr>("Configs/BagItemCombineCfg"));
         LevelManager::SP().CreateLevel("s1");
         Frames(2);
-        problems.clear(); // what the boot says about this small content
+        problems_.clear(); // what the boot says about this small content
         entries.clear();
     }
 
     void TearDown() override {
         LevelManager::SP().Restart();
-        TLDirector::Shutdown();
-        world.reset();
-        KHAtlasManager::SP().RemoveAtlas("SpriteAtlas/ItemAtlas"); // it pointed into the cache
-        engine::Resources::SetRoot("content");
+        KHAtlasManager::SP().RemoveAtlas("SpriteAtlas/ItemAtlas"); // it points into the cache
+        EndWorld();
         KHConfig::Reset();
-        engine::FsmGlobals::Clear();
         engine::Trace::RemoveListener(trace_);
-        engine::Log::RemoveSink(sink_);
         engine::Platform::SetPersistentDataPath(previousDataPath_);
         std::filesystem::remove_all(dir_);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world->Frame(kFrame);
-    }
     static void Raise(const char* tag, std::vector<engine::Variant> args = {}) {
         TLEventManager::SP->ExecuteEvent(tag, args);
     }
@@ -166,8 +152,6 @@ protected:
 
     // Trace entries as "bag added 1001 x1", "panel show BagItemPanel", "event ChangeStage [1]".
     std::vector<std::string> entries;
-    std::vector<std::string> problems;
-    std::unique_ptr<engine::World> world;
 
 private:
     void record(const nlohmann::json& entry) {
@@ -187,7 +171,6 @@ private:
 
     std::filesystem::path dir_;
     std::filesystem::path previousDataPath_;
-    int sink_ = 0;
     int trace_ = 0;
 };
 

@@ -54,7 +54,7 @@ TEST_F(BagPanelCtrlTest, APickUpOpensItsCloseUpNextFrameUnderTheHudAndTheConfirm
     Frames(2);
     EXPECT_FALSE(Bag().IsShowing()) << "the queue ran empty";
     EXPECT_EQ(CloseUpsShown(), 1);
-    EXPECT_THAT(problems, IsEmpty());
+    EXPECT_THAT(problems_, IsEmpty());
 }
 
 TEST_F(BagPanelCtrlTest, EveryPieceGetsACloseUpAndPilesUpToItsLimit) {
@@ -136,7 +136,7 @@ TEST_F(BagPanelCtrlTest, ACombinationWaitsForEveryPartThenUsesThemUpAndShowsWhat
     EXPECT_EQ(Bag().PileOf(kWhole), 1);
     EXPECT_THAT(entries, Contains("bag combined 1004 x0"));
     EXPECT_THAT(entries, Contains("bag removed 1002 x0"));
-    EXPECT_THAT(problems, IsEmpty());
+    EXPECT_THAT(problems_, IsEmpty());
 }
 
 TEST_F(BagPanelCtrlTest, TheLastPieceDraggedOutHidesItsViewUntilTheDropDecides) {
@@ -205,7 +205,7 @@ TEST_F(BagPanelCtrlTest, ItemsNobodyHasDoNothing) {
     Raise("BagItemDrop", {engine::Variant(false)});
     Raise("BagAddItem");
     EXPECT_EQ(Bag().ItemCount(), 0u);
-    EXPECT_THAT(problems, IsEmpty());
+    EXPECT_THAT(problems_, IsEmpty());
 }
 
 TEST_F(BagPanelCtrlTest, BadItemRowsWarnOnceEachAndTheBagPlaysOn) {
@@ -221,13 +221,13 @@ TEST_F(BagPanelCtrlTest, BadItemRowsWarnOnceEachAndTheBagPlaysOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        problems.clear();
+        problems_.clear();
         Raise("PickUpItem", {engine::Variant(c.item)});
         Frames(1);
         if (CloseUpOpen()) CloseUp().Confirm();
         Frames(1);
-        ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems.back());
-        EXPECT_THAT(problems[0], HasSubstr(c.warning));
+        ASSERT_EQ(problems_.size(), 1u) << (problems_.empty() ? "" : problems_.back());
+        EXPECT_THAT(problems_[0], HasSubstr(c.warning));
         EXPECT_EQ(Bag().PileOf(c.item), c.pile) << "a part whose combination is broken stays";
     }
     PickUpAndConfirm(kKey);
@@ -244,10 +244,10 @@ TEST_F(BagPanelCtrlTest, TheBagEmptiesWithTheHudAndIgnoresItemsUntilTheNextOne) 
     EXPECT_EQ(Bag().QueueLength(), 0u);
     EXPECT_FALSE(KHHelpUtils::ItemDragLayer);
 
-    problems.clear();
+    problems_.clear();
     Raise("PickUpItem", {engine::Variant(kCoin)});
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_THAT(problems[0], HasSubstr("while no bag is on screen"));
+    ASSERT_EQ(problems_.size(), 1u);
+    EXPECT_THAT(problems_[0], HasSubstr("while no bag is on screen"));
 
     Raise("TLUIShow", {engine::Variant(KHUIConfig::GameUI)});
     PickUpAndConfirm(kCoin);

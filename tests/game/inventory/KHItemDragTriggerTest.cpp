@@ -32,7 +32,7 @@ protected:
         return *drag.DragEntry->gameObject().GetComponent<KHItemDragTriggerAnimate>();
     }
     engine::GameObject& Object(const std::string& name) {
-        engine::GameObject& object = world->CreateGameObject(name);
+        engine::GameObject& object = world_->CreateGameObject(name);
         object.AddComponent<engine::BoxCollider2D>();
         return object;
     }
@@ -105,10 +105,10 @@ TEST_F(KHItemDragTriggerTest, AViewThatCannotBeMadeLeavesTheItemInTheBag) {
     Raise("DVAddItem", {engine::Variant(kKey)});
     BagItem& key = *Bag().ItemOf(kKey);
     key.Init(row);
-    problems.clear();
+    problems_.clear();
     EXPECT_EQ(key.StartDrag(), nullptr);
-    ASSERT_FALSE(problems.empty());
-    EXPECT_THAT(problems.back(),
+    ASSERT_FALSE(problems_.empty());
+    EXPECT_THAT(problems_.back(),
                 ::testing::HasSubstr("item 1001 can't be dragged: template 'Templates/Nowhere'"));
     EXPECT_EQ(Bag().PileOf(kKey), 1);
     EXPECT_EQ(Bag().DraggedItem(), nullptr);

@@ -186,23 +186,23 @@ TEST_F(GameUICtrlTest, TemplatesMissingFieldsWarnAndTheLevelPlaysOn) {
     TLUIMananger::SP().RegisterUICtrl(
         KHUIConfig::BagItemPanel,
         std::make_shared<BagItemPanelCtrl>(TLUIVo{KHUIConfig::BagItemPanel, "Templates/BareBagItemPanel"}));
-    problems.clear();
+    problems_.clear();
     Raise("TLUIShow", {engine::Variant(KHUIConfig::GameUI)});
     for (const char* field : {"TipBtn", "StageBtnBox", "PreStageBtn", "NextStageBtn", "TipLight"})
-        EXPECT_THAT(problems, Contains(HasSubstr("Templates/BareGameUI: the HUD's view has no '" +
-                                                 std::string(field))));
-    EXPECT_THAT(problems, Not(Contains(HasSubstr("'MenuBtn'"))));
-    EXPECT_THAT(problems, Contains(HasSubstr("(BagPanel) has no 'ScrollView'")));
+        EXPECT_THAT(problems_, Contains(HasSubstr("Templates/BareGameUI: the HUD's view has no '" +
+                                                  std::string(field))));
+    EXPECT_THAT(problems_, Not(Contains(HasSubstr("'MenuBtn'"))));
+    EXPECT_THAT(problems_, Contains(HasSubstr("(BagPanel) has no 'ScrollView'")));
 
     // Every event the HUD and the bag hear still works, minus what the template lacks.
-    problems.clear();
+    problems_.clear();
     Raise("KHUI_GameUI_UpdateStageBtn", {engine::Variant(1)});
     Hide(false, 1);
     Raise("GameTouchBan", {engine::Variant(false)});
     KHUserDataManager::SP().ChangeLevelDataTip("s1");
     Raise("PickUpItem", {engine::Variant(1001)});
     Frames(2);
-    EXPECT_THAT(problems,
+    EXPECT_THAT(problems_,
                 Contains(HasSubstr("Templates/BareBagItemPanel: the close-up's view has no 'okBtn'")));
     EXPECT_EQ(Bag().ItemCount(), 0u) << "there is nowhere to show it, and nothing breaks";
     EXPECT_FALSE(CloseUp().IsShow()) << "a close-up nobody can confirm confirms itself";

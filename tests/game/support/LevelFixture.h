@@ -30,6 +30,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
 
+#include "support/BootedWorld.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -78,22 +80,12 @@ inline std::string Describe(const engine::Variant& value) {
 
 // A booted director on the level test content, a fresh save folder with a first-run record,
 // the test level table, and a journal of the HUD and panel events raised.
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public test_support::BootedWorld {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::Application::SetFocused(true);
-        engine::RegisterEngineTypes();
-        RegisterFrameworkTypes();
+        StartWorld();
         RegisterGameTypes();
         engine::TypeRegistry::Instance().AddClass<LevelTestLaunch, TLLaunchApp>("Tests", "LevelTestLaunch");
-        engine::Screen::SetSize(640, 1136);
-        sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-            if (level != engine::LogLevel::Info) problems_.emplace_back(line);
-        });
 
         previousDataPath_ = engine::Platform::PersistentDataPath();
         dir_ = std::filesystem::temp_directory_path() / ("lockroom-level-" + std::to_string(::getpid()));
@@ -101,17 +93,14 @@ protected:
         std::filesystem::create_directories(dir_);
         engine::Platform::SetPersistentDataPath(dir_);
 
-        world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
-        engine::Resources::SetRoot(std::string(LOCKROOM_FIXTURES_DIR) + "/../game/support/levels");
         KHConfig::Reset(); // the cache it pointed into is gone
-        TLDirector::Initialize();
+        Boot(std::string(LOCKROOM_FIXTURES_DIR) + "/../game/support/levels");
 
         TLExecuteMgr::SP().Init(KHExecuteTag::TagMaxNum);
         KHUserDataManager::SP().SetLevelTable(Levels());
         KHUserDataManager::SP().Init();
         LevelManager::SP().Restart();
         LevelManager::SP().SetLevelTable(Levels());
-        engine::FsmGlobals::Clear();
         for (const char* tag : kJournalTags)
             TLEventManager::SP->AddEvent(
                 tag,
@@ -127,20 +116,12 @@ protected:
 
     void TearDown() override {
         LevelManager::SP().Restart();
-        engine::FsmGlobals::Clear();
-        TLDirector::Shutdown();
-        world_.reset();
-        engine::Resources::SetRoot("content");
+        EndWorld();
         KHConfig::Reset();
-        engine::Log::RemoveSink(sink_);
         engine::Platform::SetPersistentDataPath(previousDataPath_);
         std::filesystem::remove_all(dir_);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world_->Frame(kFrame);
-    }
     void LoadScene(const std::string& name) {
         world_->LoadScene(name);
         Frames(1);
@@ -176,15 +157,12 @@ protected:
     static constexpr const char* kJournalTags[] = {"TLUIShow", "TLUIDestory", "KHUI_GameUI_VisbleStageBtnBox",
                                                    "KHUI_GameUI_UpdateStageBtn"};
 
-    std::unique_ptr<engine::World> world_;
     std::vector<std::string> journal_;
     TLIdentity journalOwner_;
-    std::vector<std::string> problems_;
     std::filesystem::path dir_;
 
 private:
     std::filesystem::path previousDataPath_;
-    int sink_ = 0;
 };
 
 } // namespace level_test
