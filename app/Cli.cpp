@@ -13,7 +13,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: escape <verb> [options]\n"
-    "  play                      open the game in a window\n"
+    "  play [--frames N] [--vsync on|off]\n"
+    "                            open the game in a window (N frames, then quit; vsync off: no wait\n"
+    "                            for the display between frames)\n"
     "  run [--frames N] [--script FILE]\n"
     "                            run headless and print the trace, one JSON object a line\n"
     "  shot --script FILE --out PNG\n"
@@ -25,7 +27,9 @@ constexpr const char* kOptions =
     "         --ads ready|none|fail|debug (the ad network's stand-in; ready, the default, plays every ad\n"
     "         as an overlay; none has nothing loaded; fail fails every show; debug grants at once)\n";
 
-std::string Usage() { return std::string(kUsage) + SaveToolUsage + kOptions; }
+std::string Usage() {
+    return std::string(kUsage) + SaveToolUsage + kOptions;
+}
 
 } // namespace
 
@@ -36,9 +40,14 @@ int RunCli(int argc, char** argv) {
         std::cerr << "escape: " << error << '\n' << Usage();
         return 2;
     }
+    if ((options.verb == "run" || options.verb == "shot") && options.vsync) {
+        std::cerr << "escape " << options.verb << ": --vsync is for the window (escape play)\n" << Usage();
+        return 2;
+    }
     if (options.verb == "run") {
         if (!options.positional.empty()) {
-            std::cerr << "escape run: unexpected argument '" << options.positional.front() << "'\n" << Usage();
+            std::cerr << "escape run: unexpected argument '" << options.positional.front() << "'\n"
+                      << Usage();
             return 2;
         }
         return RunHeadless(options);
@@ -52,9 +61,8 @@ int RunCli(int argc, char** argv) {
     }
     if (options.verb == "play") {
         // Scripts drive the headless runner only; a window that silently ignored one would mislead.
-        if (!options.script.empty() || options.frames || !options.out.empty() || !options.positional.empty()) {
-            std::cerr << "escape play: takes no --script, --frames, --out or arguments (use `escape run`)\n"
-                      << Usage();
+        if (!options.script.empty() || !options.out.empty() || !options.positional.empty()) {
+            std::cerr << "escape play: takes no --script, --out or arguments (use `escape run`)\n" << Usage();
             return 2;
         }
         return RunWindow(options);

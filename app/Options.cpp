@@ -57,6 +57,12 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
                 return false;
             }
             options.ads = value;
+        } else if (arg == "--vsync") {
+            if (value != "on" && value != "off") {
+                error = "--vsync expects on or off, got '" + value + "'";
+                return false;
+            }
+            options.vsync = value == "on";
         } else if (arg == "--scene") {
             options.scene = value;
         } else if (arg == "--out") {

@@ -14,17 +14,18 @@ constexpr int MaxFrames = 10'000'000;
 // The executable's verb and options. Options common to every verb come first.
 struct Options {
     std::string verb;
-    std::string content;      // --content DIR
-    std::string dataDir;      // --data-dir DIR
-    std::string lang;         // --lang CODE
-    int screenWidth = 720;    // --screen WxH
+    std::string content;   // --content DIR
+    std::string dataDir;   // --data-dir DIR
+    std::string lang;      // --lang CODE
+    int screenWidth = 720; // --screen WxH
     int screenHeight = 1280;
     bool screenGiven = false;
     std::optional<std::uint32_t> seed; // --seed N
-    std::string scene;        // --scene NAME
-    bool mouseInput = false;  // --input mouse|touch: the desktop mouse as the mouse, not finger 0
-    std::string ads = "ready"; // --ads ready|none|fail|debug: the ad network stand-in of the run
-    // run
+    std::string scene;                 // --scene NAME
+    bool mouseInput = false;           // --input mouse|touch: the desktop mouse as the mouse, not finger 0
+    std::string ads = "ready";         // --ads ready|none|fail|debug: the ad network stand-in of the run
+    std::optional<bool> vsync;         // --vsync on|off (play; on by default): off draws as fast as it can
+    // run, and play (quit after N frames)
     std::optional<int> frames; // --frames N
     std::string script;        // --script FILE
     std::string out;           // --out PNG (shot)

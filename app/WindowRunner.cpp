@@ -2,10 +2,10 @@
 
 #include "app/GameHost.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/WindowRenderer.h"
@@ -42,7 +42,9 @@ void FitToDesktop(int& width, int& height) {
 void ForwardEvent(const SDL_Event& event, GameHost& host, engine::SdlInputSource& input, bool& running) {
     if (input.Handle(event)) return;
     switch (event.type) {
-    case SDL_QUIT: running = false; break;
+    case SDL_QUIT:
+        running = false;
+        break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             input.SetWindowSize(event.window.data1, event.window.data2);
@@ -52,12 +54,19 @@ void ForwardEvent(const SDL_Event& event, GameHost& host, engine::SdlInputSource
             if (!focused) input.CancelAll();
             engine::Application::SetFocused(focused);
             host.World().SendApplicationFocus(focused);
-        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                   event.window.event == SDL_WINDOWEVENT_RESTORED) {
             host.World().SendApplicationPause(event.window.event == SDL_WINDOWEVENT_MINIMIZED);
         }
         break;
-    default: break;
+    default:
+        break;
     }
+}
+
+// Without a device the game goes on silent.
+void OpenSoundDevice() {
+    if (!engine::Audio::UseMixer()) engine::Log::Warning("no sound: the audio device could not be opened");
 }
 
 } // namespace
@@ -74,10 +83,10 @@ int RunWindow(const Options& options) {
     }
     int width = options.screenWidth, height = options.screenHeight;
     if (!options.screenGiven) FitToDesktop(width, height);
-    SDL_Window* window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     std::unique_ptr<engine::WindowRenderer> renderer =
-        window ? engine::WindowRenderer::Create(*window, /*vsync*/ true) : nullptr;
+        window ? engine::WindowRenderer::Create(*window, options.vsync.value_or(true)) : nullptr;
     if (!renderer) {
         std::cerr << "escape play: cannot create the window: " << SDL_GetError() << '\n';
         if (window) SDL_DestroyWindow(window);
@@ -89,7 +98,6 @@ int RunWindow(const Options& options) {
     const int console = engine::Log::AddSink([](engine::LogLevel level, std::string_view line) {
         std::cerr << engine::Log::LevelName(level) << ": " << line << '\n';
     });
-    if (!engine::Audio::UseMixer()) engine::Log::Warning("no sound: the audio device could not be opened");
     int exitCode = 0;
     {
         GameHost host(options);
@@ -102,15 +110,29 @@ int RunWindow(const Options& options) {
         exitCode = host.BootOrExitCode();
         if (exitCode == 0) {
             bool running = true;
+            int framesShown = 0;
+            bool soundOpened = false;
             Uint64 last = SDL_GetPerformanceCounter();
-            while (running && !engine::Application::QuitRequested()) {
+            while (running && !engine::Application::QuitRequested() &&
+                   (!options.frames || framesShown < *options.frames)) {
                 SDL_Event event;
-                while (SDL_PollEvent(&event)) ForwardEvent(event, host, input, running);
+                while (SDL_PollEvent(&event))
+                    ForwardEvent(event, host, input, running);
                 const Uint64 now = SDL_GetPerformanceCounter();
                 // A long stall (a debugger, a dragged window) must not become one giant step.
-                const float seconds = std::min(0.1f, static_cast<float>(now - last) / SDL_GetPerformanceFrequency());
+                const float seconds =
+                    std::min(0.1f, static_cast<float>(now - last) / SDL_GetPerformanceFrequency());
                 last = now;
                 host.Frame(seconds);
+                // The device opens once the first picture is up: probing a missing or slow sound
+                // card takes a tenth of a second, which the player would otherwise see as a blank window.
+                // A run that ends here never needs it.
+                ++framesShown;
+                const bool lastFrame = options.frames && framesShown >= *options.frames;
+                if (!soundOpened && !lastFrame) {
+                    OpenSoundDevice();
+                    soundOpened = true;
+                }
             }
         }
     }

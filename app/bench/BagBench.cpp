@@ -1,6 +1,6 @@
 #include "app/GameHost.h"
 #include "app/Options.h"
-#include "app/bench/AllocCounter.h"
+#include "app/bench/MeasuredLoop.h"
 
 #include "game/core/BagItemCombineVoCfgMgr.h"
 #include "game/core/BagItemVoCfgMgr.h"
@@ -150,10 +150,10 @@ void Run(benchmark::State& state, bool withUi) {
     }
     for (int warm = 0; warm < 60; ++warm)
         level.RunOneLevelFrame();
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state)
         level.RunOneLevelFrame();
-    allocations.Report(state);
+    measured.Report(state);
     state.counters["dragging"] = level.Dragging() ? 1 : 0;
 }
 

@@ -1,4 +1,4 @@
-#include "app/bench/AllocCounter.h"
+#include "app/bench/MeasuredLoop.h"
 #include "framework/core/TLEventManager.h"
 
 #include <benchmark/benchmark.h>
@@ -36,10 +36,10 @@ void EventRaise(benchmark::State& state) {
 
     const TLEventArgs args = Args();
 
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state)
         bus.ExecuteEvent(kTag, args);
-    allocations.Report(state);
+    measured.Report(state);
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -53,12 +53,12 @@ void EventDirectCalls(benchmark::State& state) {
     std::vector<TLEventHandler> handlers(listeners, CountingListener(sink));
     const TLEventArgs args = Args();
 
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state) {
         for (const TLEventHandler& handler : handlers)
             handler(tag, args);
     }
-    allocations.Report(state);
+    measured.Report(state);
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -1,4 +1,6 @@
-#include "app/bench/AllocCounter.h"
+#include "app/bench/CountingComponent.h"
+#include "app/bench/MeasuredLoop.h"
+#include "app/bench/PlainTicker.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -43,37 +45,28 @@ struct MachineWorld {
 // The machines' update step, called as the world calls it (a virtual Update per component).
 void FsmUpdate1000(benchmark::State& state) {
     MachineWorld w(static_cast<int>(state.range(0)));
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state)
         for (engine::Component* c : w.components)
             c->Update();
-    allocations.Report(state);
+    measured.Report(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(FsmUpdate1000)->Arg(kMachines)->Arg(16);
 
-// The floor: 1,000 plain virtual calls doing the same work.
-struct Plain {
-    virtual ~Plain() = default;
-    virtual void Tick() = 0;
-};
-struct PlainCounter : Plain {
-    int count = 0;
-    void Tick() override { ++count; }
-};
-
+// The floor: 1,000 plain virtual calls doing the same work, each a real indirect call.
 void PlainVirtualCalls1000(benchmark::State& state) {
-    std::vector<std::unique_ptr<Plain>> objects;
-    std::vector<Plain*> calls;
+    std::vector<std::unique_ptr<bench::PlainTicker>> objects;
+    std::vector<bench::PlainTicker*> calls;
     for (int i = 0; i < state.range(0); ++i) {
-        objects.push_back(std::make_unique<PlainCounter>());
+        objects.push_back(bench::PlainTicker::MakeCounting());
         calls.push_back(objects.back().get());
     }
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state)
-        for (Plain* p : calls)
+        for (bench::PlainTicker* p : calls)
             p->Tick();
-    allocations.Report(state);
+    measured.Report(state);
     benchmark::DoNotOptimize(calls.data());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -81,24 +74,18 @@ BENCHMARK(PlainVirtualCalls1000)->Arg(kMachines)->Arg(16);
 
 // A second floor: 1,000 components whose virtual Update does the same work, laid out in memory
 // as the machines are (one object each, made by the world).
-class CountingComponent : public engine::Component {
-public:
-    int count = 0;
-    void Update() override { ++count; }
-};
-
 void PlainComponentUpdates1000(benchmark::State& state) {
     engine::Time::Reset();
     engine::World world;
     std::vector<engine::Component*> components;
     for (int i = 0; i < state.range(0); ++i)
-        components.push_back(world.CreateGameObject("Obj").AddComponent<CountingComponent>());
+        components.push_back(&bench::AddCountingComponent(world.CreateGameObject("Obj")));
     world.Frame(1.0f / 60);
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state)
         for (engine::Component* c : components)
             c->Update();
-    allocations.Report(state);
+    measured.Report(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(PlainComponentUpdates1000)->Arg(kMachines)->Arg(16);
@@ -106,10 +93,10 @@ BENCHMARK(PlainComponentUpdates1000)->Arg(kMachines)->Arg(16);
 // A whole world frame with the 1,000 machines (for scale: it includes the world's own walk).
 void FsmWorldFrame1000(benchmark::State& state) {
     MachineWorld w;
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state)
         w.world.Frame(1.0f / 60);
-    allocations.Report(state);
+    measured.Report(state);
     state.SetItemsProcessed(state.iterations() * kMachines);
 }
 BENCHMARK(FsmWorldFrame1000);

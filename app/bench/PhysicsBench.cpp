@@ -1,4 +1,4 @@
-#include "app/bench/AllocCounter.h"
+#include "app/bench/MeasuredLoop.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -67,13 +67,13 @@ void PhysicsPointQuery300(benchmark::State& state) {
     hits.reserve(64);
     std::size_t i = 0, found = 0;
 
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state) {
         found += static_cast<std::size_t>(
             engine::Physics2D::OverlapPointAll(points[i++ % points.size()], hits, 32));
         benchmark::DoNotOptimize(hits.data());
     }
-    allocations.Report(state);
+    measured.Report(state);
     state.counters["hits_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     world.reset();
 }
@@ -94,7 +94,7 @@ void PhysicsBruteForce300(benchmark::State& state) {
     const std::vector<engine::Vec2> points = TapPoints();
     std::size_t i = 0, found = 0;
 
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state) {
         const engine::Vec2 q = points[i++ % points.size()];
         hits.clear();
@@ -115,7 +115,7 @@ void PhysicsBruteForce300(benchmark::State& state) {
         found += out.size();
         benchmark::DoNotOptimize(out.data());
     }
-    allocations.Report(state);
+    measured.Report(state);
     state.counters["hits_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 BENCHMARK(PhysicsBruteForce300);
@@ -129,7 +129,7 @@ void InputTouchSteadyState(benchmark::State& state) {
     engine::Input::BeginFrame();
     float x = 100, sink = 0;
 
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state) {
         x = x > 600 ? 100 : x + 1;
         engine::Input::MoveFinger(0, {x, 100});
@@ -138,7 +138,7 @@ void InputTouchSteadyState(benchmark::State& state) {
         for (int t = 0; t < engine::Input::TouchCount(); ++t)
             sink += engine::Input::GetTouch(t).position.x;
     }
-    allocations.Report(state);
+    measured.Report(state);
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * 2);
     engine::Input::Reset();
@@ -151,7 +151,7 @@ void InputTapSteadyState(benchmark::State& state) {
     engine::Input::BeginFrame();
     int began = 0;
 
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state) {
         engine::Input::PressFinger(0, {10, 10});
         engine::Input::ReleaseFinger(0, {10, 10});
@@ -159,7 +159,7 @@ void InputTapSteadyState(benchmark::State& state) {
         began += engine::Input::TouchCount();
         engine::Input::BeginFrame();
     }
-    allocations.Report(state);
+    measured.Report(state);
     benchmark::DoNotOptimize(began);
     engine::Input::Reset();
 }

@@ -1,4 +1,4 @@
-#include "app/bench/AllocCounter.h"
+#include "app/bench/MeasuredLoop.h"
 
 #include "framework/input/TL2DRaycaster.h"
 #include "framework/input/TLInputModule.h"
@@ -154,12 +154,12 @@ void RaycastTap300Colliders200Graphics(benchmark::State& state) {
         room.Tap(room.NextTap());
     TapSink::clicks = 0;
 
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state)
         room.Tap(room.NextTap());
     // Read before the counters below are stored: storing them allocates too.
-    const auto allocated = static_cast<double>(allocations.Count());
-    allocations.Report(state);
+    const auto allocated = static_cast<double>(measured.Allocations());
+    measured.Report(state);
     const double taps = static_cast<double>(state.iterations());
     state.counters["allocs_per_touch"] = allocated / (2 * taps);
     state.counters["clicks_per_tap"] = static_cast<double>(TapSink::clicks) / taps;
@@ -178,14 +178,14 @@ void RaycastAll300Colliders200Graphics(benchmark::State& state) {
     }
     std::size_t hits = 0;
 
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state) {
         data.position = room.NextTap();
         room.System().RaycastAll(data, results);
         hits += results.size();
         benchmark::DoNotOptimize(results.data());
     }
-    allocations.Report(state);
+    measured.Report(state);
     state.counters["hits_per_raycast"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(RaycastAll300Colliders200Graphics);

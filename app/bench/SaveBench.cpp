@@ -5,6 +5,8 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
 
+#include "app/bench/MeasuredLoop.h"
+
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -52,8 +54,10 @@ void SaveRecord500Levels(benchmark::State& state) {
     engine::Platform::SetPersistentDataPath(BenchFolder());
     TLSaveData::SP().Init("com.lockroom.escape");
     const UserData& record = LongRecord();
+    bench::MeasuredLoop measured;
     for (auto _ : state)
         TLSaveData::SP().WriteData(kFile, record.ToJsonText());
+    measured.Report(state);
     const auto bytes = std::filesystem::file_size(BenchFolder() / kFile);
     state.counters["bytes"] = static_cast<double>(bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
@@ -81,10 +85,12 @@ BENCHMARK(LoadRecord100000Levels)->Unit(benchmark::kMillisecond);
 void PlainWriteOfTheSameBytes(benchmark::State& state) {
     const std::string bytes(LongRecord().ToJsonText().size(), 'x');
     const auto path = BenchFolder() / "plain.bin";
+    bench::MeasuredLoop measured;
     for (auto _ : state) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+    measured.Report(state);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(PlainWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
@@ -94,8 +100,10 @@ BENCHMARK(PlainWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 void AtomicWriteOfTheSameBytes(benchmark::State& state) {
     const std::string bytes(LongRecord().ToJsonText().size(), 'x');
     const auto path = BenchFolder() / "atomic.bin";
+    bench::MeasuredLoop measured;
     for (auto _ : state)
         benchmark::DoNotOptimize(engine::AtomicFile::Write(path, bytes));
+    measured.Report(state);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(AtomicWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,4 @@
-#include "app/bench/AllocCounter.h"
+#include "app/bench/MeasuredLoop.h"
 #include "framework/core/TLSchedule.h"
 
 #include <benchmark/benchmark.h>
@@ -23,10 +23,10 @@ void ScheduleTick10k(benchmark::State& state) {
         schedule.AddScheduleEntry(TLLoopHandler::Bind<&Ticker::Tick>(&t), &t, false);
     schedule.Update(kFrame); // the one sort after the adds
 
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state)
         schedule.Update(kFrame);
-    allocations.Report(state);
+    measured.Report(state);
     benchmark::DoNotOptimize(tickers.data());
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
@@ -40,12 +40,12 @@ void ScheduleDirectCalls10k(benchmark::State& state) {
     for (Ticker& t : tickers)
         calls.emplace_back([&t](float dlt) { t.Tick(dlt); });
 
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state) {
         for (const auto& call : calls)
             call(kFrame);
     }
-    allocations.Report(state);
+    measured.Report(state);
     benchmark::DoNotOptimize(tickers.data());
     state.SetItemsProcessed(state.iterations() * kEntries);
 }

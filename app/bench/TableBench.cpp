@@ -1,5 +1,7 @@
 #include "framework/core/CCfg1KeyMgrTemplate.h"
 
+#include "app/bench/MeasuredLoop.h"
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -59,6 +61,7 @@ const std::string& TableText() {
 
 void TableLoad10kRows(benchmark::State& state) {
     const std::string& text = TableText();
+    bench::MeasuredLoop measured;
     for (auto _ : state) {
         BenchItemVoCfgMgr mgr;
         const bool loaded = mgr.Init(text);
@@ -66,6 +69,7 @@ void TableLoad10kRows(benchmark::State& state) {
         if (!loaded || mgr.ItemTable().size() != static_cast<std::size_t>(kRows))
             state.SkipWithError("bad load");
     }
+    measured.Report(state);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text.size()));
 }
@@ -74,10 +78,12 @@ BENCHMARK(TableLoad10kRows)->Unit(benchmark::kMillisecond);
 // The yardstick: the JSON library's own parse of the same text into its document.
 void TableBareJsonParse10kRows(benchmark::State& state) {
     const std::string& text = TableText();
+    bench::MeasuredLoop measured;
     for (auto _ : state) {
         nlohmann::json document = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(document);
     }
+    measured.Report(state);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text.size()));
 }

@@ -1,5 +1,5 @@
 // One phone-sized frame of a room, drawn with and without a full-screen vignette on its camera.
-#include "app/bench/AllocCounter.h"
+#include "app/bench/MeasuredLoop.h"
 
 #include "framework/FrameworkTypes.h"
 #include "framework/effects/TLVignetteComponent.h"
@@ -93,10 +93,10 @@ private:
 void RunFrames(benchmark::State& state, bool vignette) {
     engine::RegisterEngineTypes();
     Room room(vignette);
-    bench::AllocCounter allocations;
+    bench::MeasuredLoop measured;
     for (auto _ : state)
         room.Frame();
-    allocations.Report(state);
+    measured.Report(state);
 }
 
 void VignetteFrameWithout(benchmark::State& state) {

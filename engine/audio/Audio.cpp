@@ -34,14 +34,19 @@ void Audio::UseSilent() {
 }
 
 bool Audio::UseMixer() {
+    std::unique_ptr<AudioBackend> previous = std::move(Current());
     Current() = std::make_unique<SilentAudioBackend>();
+    auto* silent = dynamic_cast<SilentAudioBackend*>(previous.get());
+    if (!silent) previous.reset(); // an open mixer closes before the next one opens
     std::string error;
     std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::Open(error);
     if (!mixer) {
         Log::Error(error + "; the game runs without sound");
+        if (silent) Current() = std::move(previous);
         return false;
     }
     Log::Info("Audio through SDL_mixer on the '" + mixer->Driver() + "' driver");
+    if (silent) silent->HandOver(*mixer);
     Current() = std::move(mixer);
     return true;
 }

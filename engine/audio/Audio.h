@@ -15,7 +15,8 @@ public:
     static void Install(std::unique_ptr<AudioBackend> backend);
     static void UseSilent();
     // SDL_mixer on the default device, else on SDL's dummy driver; when even that fails, logs
-    // one error, keeps the silent backend and answers false.
+    // one error, keeps the silent backend and answers false. What the silent backend was playing
+    // goes on through the mixer.
     static bool UseMixer();
     // Back to silent, closing any device (before SDL_Quit).
     static void Shutdown() { UseSilent(); }

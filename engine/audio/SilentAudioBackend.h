@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Ref.h"
 
 #include <unordered_map>
 
@@ -13,14 +14,19 @@ public:
     std::string_view Name() const override { return "silent"; }
     bool Start(VoiceId voice, const AudioClip& clip, bool loop, float volume) override;
     void Stop(VoiceId voice) override { voices_.erase(voice); }
-    void SetVolume(VoiceId, float) override {}
+    void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
+    // Starts every voice still playing here on `next` under the same id, so that sounds started
+    // before a device opened (the title music) go on there.
+    void HandOver(AudioBackend& next) const;
 
 private:
     struct Voice {
         float startedAt = 0;
         float length = 0;
         bool loop = false;
+        float volume = 1;
+        Ref<AudioClip> clip;
     };
     std::unordered_map<VoiceId, Voice> voices_;
 };

@@ -68,6 +68,8 @@ TEST(Cli, ExitCodesTellBadFlagsFailedExpectationsAndSuccessApart) {
         {"a window given a script, which only headless runs play",
          {"play", "--content", content, "--script", WriteScript("ok", "frames 1\n")},
          2},
+        {"vsync for a headless run", {"run", "--vsync", "off", "--content", content, "--data-dir", data}, 2},
+        {"bad vsync", {"play", "--vsync", "sometimes"}, 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Escape(c.words), c.exit) << c.what;

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 
 #include <SDL.h>
@@ -123,6 +124,30 @@ TEST_F(AudioMixerBackendTest, ServiceSwitchesBetweenMixerAndSilent) {
     engine::Audio::Shutdown();
     EXPECT_EQ(engine::Audio::Backend().Name(), "silent");
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device is closed";
+}
+
+// The window opens its device after the first frame: what the start-up began playing goes on.
+TEST_F(AudioMixerBackendTest, SoundsStartedBeforeTheDeviceOpensGoOnThroughIt) {
+    engine::Time::Reset();
+    engine::Audio::UseSilent();
+    engine::AudioBackend& silent = engine::Audio::Backend();
+    const engine::VoiceId music = engine::Audio::NewVoice();
+    const engine::VoiceId ended = engine::Audio::NewVoice();
+    const engine::VoiceId stopped = engine::Audio::NewVoice();
+    ASSERT_TRUE(silent.Start(ended, Clip("Audio/Beep"), false, 1.0f));
+    engine::Time::BeginFrame(1.0f); // the 0.25 s one-shot is over
+    ASSERT_TRUE(silent.Start(music, Clip("Music/Calm"), true, 0.5f));
+    ASSERT_TRUE(silent.Start(stopped, Clip("Music/Calm"), true, 0.5f));
+    silent.Stop(stopped);
+    silent.SetVolume(music, 0.2f);
+
+    ASSERT_TRUE(engine::Audio::UseMixer());
+    engine::AudioBackend& mixer = engine::Audio::Backend();
+    EXPECT_EQ(mixer.Name(), "sdl_mixer");
+    EXPECT_TRUE(mixer.IsPlaying(music));
+    EXPECT_FALSE(mixer.IsPlaying(ended));
+    EXPECT_FALSE(mixer.IsPlaying(stopped));
+    engine::Audio::Shutdown();
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bench {
+
+// Registers a steady-frame benchmark for every shipped level (ShippedLevelFrame/sN), and LevelGrowth/s1xN:
+// the first level with N copies of its objects, to show how a frame's cost grows with them.
+void RegisterLevelBenchmarks();
+
+} // namespace bench

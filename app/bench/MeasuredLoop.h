@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/bench/AllocCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace bench {
+
+// Wraps a benchmark's measured loop: counts its heap allocations (AllocCounter) and, when the
+// program runs under callgrind with --collect-atstart=no, collects instructions only while it is
+// open, so that set-up stays out of the count (bench/instructions.sh divides by the iterations).
+class MeasuredLoop {
+public:
+    MeasuredLoop();
+    ~MeasuredLoop();
+    MeasuredLoop(const MeasuredLoop&) = delete;
+    MeasuredLoop& operator=(const MeasuredLoop&) = delete;
+
+    std::size_t Allocations() const { return allocations_.Count(); }
+    // Sets "allocs_per_iter" and adds the loop's iterations to IterationsMeasured().
+    void Report(benchmark::State& state) const;
+
+    // Iterations of every measured loop reported so far in this process.
+    static std::int64_t IterationsMeasured();
+    // True under valgrind: the program then prints IterationsMeasured() as it ends.
+    static bool UnderValgrind();
+
+private:
+    AllocCounter allocations_;
+};
+
+} // namespace bench

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The game's window side by side with the peers a person would pick for a 2D game (Godot 3 and
+# LOVE 11, from Debian): the same 720x1280 window with vsync off, drawing 100 or 1000 copies of one
+# 64-pixel sprite (bench/peers/Sprite.png) at the same places, through Mesa's software GL under X.
+#   start: wall time from starting the program to its exit after one frame (median of RUNS runs)
+#   frame: (wall time of FRAMES+1 frames - that of one frame) / FRAMES (median of RUNS runs)
+#   with --instructions also callgrind counts: to the first frame, and per frame over 30 frames.
+# Without DISPLAY it starts its own Xvfb on :${PEER_DISPLAY:-97}. The machine may have no sound card:
+# every program finds that out its own way, as it would for a player.
+# usage: bench/peers.sh [--runs R] [--frames F] [--instructions] [--sprites "100 1000"] [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=5
+frames=600
+counts="100 1000"
+instructions=0
+build=build
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    --frames) frames="$2"; shift 2 ;;
+    --sprites) counts="$2"; shift 2 ;;
+    --instructions) instructions=1; shift ;;
+    *) build="$1"; shift ;;
+  esac
+done
+needs=(godot3:godot3 love:love)
+[ -n "${DISPLAY:-}" ] || needs+=(Xvfb:xvfb)
+[ "$instructions" = 0 ] || needs+=(valgrind:valgrind)
+tools/install-tools.sh "${needs[@]}"
+escape="$(cd "$build" && pwd)/app/escape"
+[ -x "$escape" ] || { echo "error: build $escape first (cmake --build $build)" >&2; exit 1; }
+
+work="$(mktemp -d)"
+xvfb=""
+cleanup() {
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb ":${PEER_DISPLAY:-97}" -screen 0 800x1400x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=":${PEER_DISPLAY:-97}"
+  sleep 1
+fi
+
+# Each peer gets its own folder with the sprite beside its program.
+cp -r bench/peers/love bench/peers/godot "$work/"
+cp bench/peers/Sprite.png "$work/love/" && cp bench/peers/Sprite.png "$work/godot/"
+mkdir -p "$work/escape/Scenes" "$work/escape/Sprites" "$work/data"
+cp bench/peers/escape/*.json "$work/escape/" && cp bench/peers/escape/Sprites/*.json "$work/escape/Sprites/"
+cp bench/peers/Sprite.png "$work/escape/Sprites/"
+
+# command_of PROGRAM FRAMES: sets cmd to the command that shows that many frames.
+command_of() {
+  case "$1" in
+    escape) cmd=("$escape" play --content "$work/escape" --data-dir "$work/data" --screen 720x1280 --vsync off
+                 --frames "$2") ;;
+    love) cmd=(env PEER_FRAMES="$2" love "$work/love") ;;
+    godot) cmd=(env PEER_FRAMES="$2" godot3 --path "$work/godot") ;;
+  esac
+}
+run() {
+  command_of "$1" "$2"
+  "${cmd[@]}"
+}
+now() { date +%s.%N; }
+seconds() { # PROGRAM FRAMES: wall time of one run
+  local start end
+  start=$(now)
+  run "$1" "$2" >/dev/null 2>&1
+  end=$(now)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f\n", b - a }'
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+instructions_of() { # PROGRAM FRAMES (env execs the program, so valgrind follows it there)
+  command_of "$1" "$2"
+  [ "${cmd[0]}" = env ] || cmd=(env "${cmd[@]}")
+  valgrind --tool=callgrind --trace-children=yes --callgrind-out-file=/dev/null "${cmd[@]}" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : //p' | tail -1
+}
+
+printf '| sprites | program | start (s) | frame (ms) |%s\n' "$([ "$instructions" = 1 ] && echo ' instructions to the first frame | instructions per frame |')"
+printf '| --- | --- | --- | --- |%s\n' "$([ "$instructions" = 1 ] && echo ' --- | --- |')"
+for count in $counts; do
+  bench/peers/escape/Scenes.sh "$count" "$work/escape/Scenes/Sprites.json"
+  export PEER_SPRITES="$count"
+  for program in escape love godot; do
+    run "$program" 1 >/dev/null 2>&1 # warm the file cache
+    start=$(for _ in $(seq "$runs"); do seconds "$program" 1; done | median)
+    long=$(for _ in $(seq "$runs"); do seconds "$program" $((frames + 1)); done | median)
+    frame=$(awk -v a="$start" -v b="$long" -v f="$frames" 'BEGIN { printf "%.3f", (b - a) * 1000 / f }')
+    extra=""
+    if [ "$instructions" = 1 ]; then
+      first=$(instructions_of "$program" 1)
+      more=$(instructions_of "$program" 31)
+      extra=" $first | $(awk -v a="$first" -v b="$more" 'BEGIN { printf "%d", (b - a) / 30 }') |"
+    fi
+    printf '| %s | %s | %s | %s |%s\n' "$count" "$program" "$start" "$frame" "$extra"
+  done
+done
