@@ -51,6 +51,22 @@ void AchievementScene::Start() {
         fillPage(*page, p * perPage);
     }
     view->Init(m_Page);
+    view->onPageChange.AddListener(engine::Delegate<void()>::Bind<&AchievementScene::showPageButtons>(this));
+    showPageButtons();
+}
+
+void AchievementScene::OnDestroy() {
+    if (TLPageView* view = m_PageView.Get())
+        view->onPageChange.RemoveListener(
+            engine::Delegate<void()>::Bind<&AchievementScene::showPageButtons>(this));
+}
+
+// A button at the first or last page would do nothing; like the level book, it is not shown.
+void AchievementScene::showPageButtons() {
+    const TLPageView* view = m_PageView.Get();
+    if (!view) return;
+    if (TLButtonScale* pre = m_PreBtn.Get()) pre->gameObject().SetActive(view->HasPrevPage());
+    if (TLButtonScale* next = m_NextBtn.Get()) next->gameObject().SetActive(view->HasNextPage());
 }
 
 void AchievementScene::ClickBack() {

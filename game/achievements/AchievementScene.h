@@ -13,7 +13,8 @@ class TLPageView;
 
 // The achievement screen: every achievement of the table in id order, m_Num cells a page in a
 // paged view, a picture for each unlocked one and the placeholder for the others. Built once when
-// the screen starts; it reads the save and changes nothing.
+// the screen starts; it reads the save and changes nothing. The page buttons show only where
+// there is a page to turn to.
 class AchievementScene : public engine::Component {
 public:
     static constexpr const char* BackScene = "StageScene";
@@ -31,6 +32,7 @@ public:
     std::int32_t m_Num = 12;
 
     void Start() override;
+    void OnDestroy() override;
     void ClickBack();
 
     const std::vector<engine::Ref<AchievementItem>>& Items() const { return m_Items; }
@@ -40,6 +42,7 @@ public:
 private:
     engine::GameObject* makePage(engine::GameObject& content, std::int32_t page);
     void fillPage(engine::GameObject& page, std::size_t first);
+    void showPageButtons();
 
     std::vector<engine::Ref<AchievementItem>> m_Items;
 };

@@ -213,6 +213,26 @@ TEST_F(AchievementScreenTest, TwentyFiveAchievementsMakeThreePagesOfTwelveTwelve
     EXPECT_EQ(ActiveScene(), "StageScene");
 }
 
+TEST_F(AchievementScreenTest, ThePageButtonsShowOnlyWhereThereIsAPageToTurnTo) {
+    LoadScene("AchievementScene");
+    Frames(1);
+    auto* view = Find<TLPageView>("Canvas/Pages");
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* pre = world_->FindByPath("Canvas/PreBtn");
+    engine::GameObject* next = world_->FindByPath("Canvas/NextBtn");
+    ASSERT_TRUE(pre && next);
+    struct Step {
+        int page;
+        bool pre, next;
+    };
+    for (const Step& step :
+         {Step{0, false, true}, Step{1, true, true}, Step{2, true, false}, Step{0, false, true}}) {
+        view->GotoPage(step.page, false);
+        EXPECT_EQ(pre->ActiveSelf(), step.pre) << "page " << step.page;
+        EXPECT_EQ(next->ActiveSelf(), step.next) << "page " << step.page;
+    }
+}
+
 TEST_F(AchievementScreenTest, AnEmptyTableWarnsOnceAndLeavesTheScreenUsable) {
     AchievementVoCfgMgr::SP().Clear();
     ASSERT_TRUE(AchievementVoCfgMgr::SP().Init(std::string_view("[]")));
@@ -220,6 +240,8 @@ TEST_F(AchievementScreenTest, AnEmptyTableWarnsOnceAndLeavesTheScreenUsable) {
     Frames(1);
     EXPECT_EQ(ProblemsWith("has no achievements"), 1);
     EXPECT_EQ(world_->FindByPath("Canvas/Pages/Content")->transform().ChildCount(), 0);
+    EXPECT_FALSE(world_->FindByPath("Canvas/PreBtn")->ActiveSelf()) << "no page to turn to";
+    EXPECT_FALSE(world_->FindByPath("Canvas/NextBtn")->ActiveSelf());
     Find<AchievementScene>("Achievements")->ClickBack();
     Frames(1);
     EXPECT_EQ(ActiveScene(), "StageScene");

@@ -42,7 +42,7 @@ def bookmark_open(s):
 @sprite(U + "Book/BookmarkLocked", 120, 156)
 def bookmark_locked(s):
     """a grey bookmark with a padlock: a level not open yet"""
-    bookmark(s, "#9b948d", lambda s: padlock(s, 60, 70, 1.2, body="brass"))
+    bookmark(s, "#9b948d", lambda s: padlock(s, 60, 84, 1.1, body="brass"))
 
 
 @sprite(U + "Book/BookmarkPassed", 120, 156)
