@@ -30,8 +30,7 @@ public:
     using Base::Base;
 
     void onClickHome() {
-        if (const auto level = LevelManager::SP().CurLevelVo())
-            DVInstance::SP().m_count = DVInstance::SP().XGLevelToCount(LevelToInt::onLevelToInt(level->ID));
+        rememberLevelPage();
         LevelManager::SP().BackLevelScene();
         closeAtEndOfFrame();
     }
@@ -39,6 +38,12 @@ public:
     void onClickReset() {
         LevelManager::SP().ResetLevel();
         closeAtEndOfFrame();
+    }
+
+    // The level selection then opens on the page that follows the level just played.
+    static void rememberLevelPage() {
+        if (const auto level = LevelManager::SP().CurLevelVo())
+            DVInstance::SP().m_count = DVInstance::SP().XGLevelToCount(LevelToInt::onLevelToInt(level->ID));
     }
 
     // Puts the rectangle advertisement into the reserved box.

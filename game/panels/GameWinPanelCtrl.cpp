@@ -14,6 +14,9 @@ void GameWinPanelCtrl::destoryed() {
 }
 
 void GameWinPanelCtrl::onClickNext() {
+    // After the last level the selection opens where the player left off, not on its first page.
+    if (const auto level = LevelManager::SP().CurLevelVo(); level && level->NextID.empty())
+        rememberLevelPage();
     LevelManager::SP().NextLevel();
     closeAtEndOfFrame();
 }

@@ -48,12 +48,17 @@ TEST_F(GameOverPanelsTest, NextLeadsToTheNextLevelAndThePanelGoesAtTheEndOfThatF
     const auto calls = AdCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "hide rect"), calls.end());
 
-    // s4 is the last level: Next ends the levels and opens the selection.
+    // s4 is the last level: Next ends the levels and opens the selection on the last level's page.
+    DVInstance::SP().XGCurPage = 2; // two levels a page, two pages
+    DVInstance::SP().XGPage = 2;
+    DVInstance::SP().m_count = 0;
     Play("s4");
     Outcome(true);
     Win().NextBtn->onClick.Invoke();
     Frames(2);
     EXPECT_EQ(ActiveScene(), "StageScene");
+    EXPECT_EQ(DVInstance::SP().m_count, 1);
+    DVInstance::SP().XGCurPage = DVInstance::SP().XGPage = DVInstance::SP().m_count = 0;
 }
 
 TEST_F(GameOverPanelsTest, HomeRemembersThePageOfTheLevelAndReplayRestartsIt) {
