@@ -1,6 +1,15 @@
 #include "game/panels/AnswerPanel.h"
 
+#include "game/core/KHEvent.h"
+
+#include "framework/core/TLEventManager.h"
+
 #include "engine/resources/TypeBuilder.h"
+
+void AnswerPanel::CloseView() {
+    if (TLEventManager::SP) TLEventManager::SP->ExecuteEvent(KHEvent::ShowRectADS);
+    TLUIBaseView::CloseView();
+}
 
 void AnswerPanel::Register() {
     engine::TypeBuilder<AnswerPanel>("AnswerPanel", "GameUIChildView")

@@ -13,6 +13,8 @@
 #include <string>
 
 // The answer panel's view: one page of the level's answer (a picture and its caption) at a time.
+// Closing it, like closing the hint panel it replaces, gives the lose panel its rectangle
+// advertisement back.
 class AnswerPanel : public GameUIChildView {
 public:
     engine::Ref<engine::RectTransform> Box;
@@ -25,6 +27,8 @@ public:
     // The lines for a missing picture and for a level without answer pages, in every language.
     std::map<std::string, std::string> m_MissingPictureText;
     std::map<std::string, std::string> m_NoAnswerText;
+
+    void CloseView() override;
 
     static void Register();
 };

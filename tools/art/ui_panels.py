@@ -206,7 +206,8 @@ def tip_text_plate(s):
 @sprite(U + "Tip/PictureFrame", 440, 330)
 def tip_picture_frame(s):
     """an instant-photo frame around an answer picture (picture area 400x250 at 20,20)"""
-    s.path("M0 0 H440 V330 H0 Z M20 20 V270 H420 V20 Z", "#fffdf6", stroke=INK, sw=SW,
+    # Inset so the tilted outline's corners stay inside the picture instead of being cut off.
+    s.path("M8 8 H432 V322 H8 Z M20 20 V270 H420 V20 Z", "#fffdf6", stroke=INK, sw=SW,
            extra=' fill-rule="evenodd" transform="rotate(-1.5 220 165)"')
     s.rect(180, -6, 80, 28, "#f5e7a8", r=3, stroke=None, shade=False, opacity=0.85)
 

@@ -139,10 +139,10 @@ def tip_panel():
         obj("TipBox", [rt((0, 40), (480, 220)), image(WHITE, UI + "Tip/TextPlate", raycast=False)], [
             obj("TipText", [stretch(24), text("", 30, INK)]),
         ]),
-        button("GetTip", (0, 40), (400, 100), ORANGE, sprite="Common/ButtonAlt",
+        button("GetTip", (0, 40), (440, 100), ORANGE, sprite="Common/ButtonAlt",
                texts=L("Watch a video for the hint", "看视频获取提示", "看影片獲取提示", "動画を見てヒントを見る", "영상 보고 힌트 받기"),
                fontSize=24),
-        button("GetAnswer", (0, -170), (400, 100), ORANGE, sprite="Common/ButtonAlt",
+        button("GetAnswer", (0, -170), (440, 100), ORANGE, sprite="Common/ButtonAlt",
                texts=L("Watch a video for the answer", "看视频获取答案", "看影片獲取答案", "動画を見て答えを見る", "영상 보고 정답 받기"),
                fontSize=24, extra=[{"type": "TLImageGray"}]),
         button("ShowAnswer", (0, -170), (400, 100), TEAL, sprite="Common/ButtonWide",
@@ -162,8 +162,9 @@ def answer_panel():
         label("Title", L("Answer", "答案", "答案", "答え", "정답"), 44, INK, (0, 345), (400, 70)),
         close_button("AnswerPanel", "AnswerPanel", (256, 376)),
         obj("PictureFrame", [rt((0, 130), (480, 360)), image(WHITE, UI + "Tip/PictureFrame", raycast=False)], [
-            # The photo's picture area: 400x250 of the 440x330 frame, 20 from its top-left corner.
-            obj("Picture", [rt((0, 22), (436, 273)), image(WHITE, raycast=False)]),
+            # The photo's picture area: 400x250 of the 440x330 frame, 20 from its top-left corner; a
+            # little smaller, so the picture sits inside the tilted window's outline.
+            obj("Picture", [rt((0, 22), (420, 258)), image(WHITE, raycast=False)]),
             obj("Missing", [rt((0, 22), (400, 250)), text("", 28, INK)], active=False),
         ]),
         obj("Caption", [rt((0, -150), (520, 180)), text("", 30, INK)]),
@@ -237,9 +238,10 @@ ITEMS = {"Hats": ("Hat", 4002), "Scarves": ("Scarf", 4003), "Shoes": ("Shoe", 40
 def wardrobe_tab(name, icon, hidden=None):
     T = "WardrobePanel/Box/Tabs/" + name
     def shelf(row, y, icons):
+        # The icons stand on the board (their pictures have a margin below), clear of the rail above.
         kids = []
         for i, (what, taker) in enumerate(icons):
-            comps = [rt((-140 + 140 * i, 30), (100, 100)), image(WHITE, "SpriteAtlas/ItemAtlas/" + what, raycast=taker is not None)]
+            comps = [rt((-140 + 140 * i, 12), (100, 100)), image(WHITE, "SpriteAtlas/ItemAtlas/" + what, raycast=taker is not None)]
             if taker: comps.append({"type": "DVWardrobeItem", "m_ItemID": taker})
             kids.append(obj(what + str(i), comps))
         return obj("Shelf" + str(row), [rt((0, y), (440, 127), amin=(0.5, 1), amax=(0.5, 1)), image(WHITE, UI + "Wardrobe/Shelf", raycast=False)], kids)

@@ -1,6 +1,7 @@
 #include "PanelTestSupport.h"
 
 #include "game/core/DVInstance.h"
+#include "game/panels/AnswerPanelCtrl.h"
 #include "game/panels/GameLosePanelCtrl.h"
 #include "game/panels/GameWinPanelCtrl.h"
 #include "game/panels/TipPanelCtrl.h"
@@ -104,6 +105,15 @@ TEST_F(GameOverPanelsTest, TheLosePanelsHintTakesItsAdAwayUntilTheHintCloses) {
 
     tip.CloseView();
     EXPECT_FALSE(OnScreen(KHUIConfig::TipPanel));
+    EXPECT_EQ(AdCalls(), std::vector<std::string>{"show rect"});
+
+    // Once the hint is known the button leads to the answer instead; closing that brings the ad back too.
+    Lose().TipBtn->onClick.Invoke();
+    Video(true);
+    ASSERT_TRUE(OnScreen(KHUIConfig::AnswerPanel));
+    EXPECT_EQ(AdCalls(), std::vector<std::string>{"hide rect"});
+    Ctrl<AnswerPanelCtrl>(KHUIConfig::AnswerPanel).View()->CloseView();
+    EXPECT_FALSE(OnScreen(KHUIConfig::AnswerPanel));
     EXPECT_EQ(AdCalls(), std::vector<std::string>{"show rect"});
 }
 
