@@ -9,11 +9,28 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace {
 
 void SetShown(const engine::Ref<TLButtonScale>& button, bool shown) {
     if (TLButtonScale* b = button.Get()) b->gameObject().SetActive(shown);
+}
+
+// Centres the picture in its parent's rectangle with the sprite's own proportions: stretched to
+// the frame's wide window, a tall or square picture would read as something else.
+void FitToSprite(engine::Image& image, const engine::Sprite& sprite) {
+    engine::RectTransform* box = image.rectTransform();
+    const SDL_Rect& pixels = sprite.Rect();
+    if (!box || !box->ParentRectTransform() || pixels.w <= 0 || pixels.h <= 0) return;
+    const engine::UiRect room = box->ParentRect();
+    const float scale =
+        std::min(room.width / static_cast<float>(pixels.w), room.height / static_cast<float>(pixels.h));
+    box->SetSizeWithCurrentAnchors(0, static_cast<float>(pixels.w) * scale);
+    box->SetSizeWithCurrentAnchors(1, static_cast<float>(pixels.h) * scale);
+    box->SetAnchoredPosition({0, 0});
 }
 
 } // namespace
@@ -91,6 +108,7 @@ void AnswerPanelCtrl::showPicture(AnswerPanel& view, const AnswerVo& page) {
     if (engine::Image* image = view.TipImg.Get()) {
         image->sprite = engine::Ref<engine::Sprite>(sprite);
         image->SetEnabled(sprite != nullptr);
+        if (sprite) FitToSprite(*image, *sprite);
     }
     if (engine::Text* missing = view.MissingTxt.Get()) {
         missing->gameObject().SetActive(sprite == nullptr);

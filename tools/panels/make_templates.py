@@ -163,15 +163,18 @@ def answer_panel():
         close_button("AnswerPanel", "AnswerPanel", (256, 376)),
         obj("PictureFrame", [rt((0, 130), (480, 360)), image(WHITE, UI + "Tip/PictureFrame", raycast=False)], [
             # The photo's picture area: 400x250 of the 440x330 frame, 20 from its top-left corner; a
-            # little smaller, so the picture sits inside the tilted window's outline.
-            obj("Picture", [rt((0, 22), (420, 258)), image(WHITE, raycast=False)]),
+            # little smaller, so the picture sits inside the tilted window's outline. The picture is
+            # fitted into the window with its own proportions when shown.
+            obj("Window", [rt((0, 22), (420, 258))], [
+                obj("Picture", [rt((0, 0), (420, 258)), image(WHITE, raycast=False)]),
+            ]),
             obj("Missing", [rt((0, 22), (400, 250)), text("", 28, INK)], active=False),
         ]),
         obj("Caption", [rt((0, -150), (520, 180)), text("", 30, INK)]),
         button("Prev", (-220, -320), (80, 80), TEAL, sprite="Tip/PrevPage"),
         button("Next", (220, -320), (80, 80), TEAL, sprite="Tip/NextPage"),
     ]
-    view = {"type": "AnswerPanel", "Box": "AnswerPanel/Box", "TipImg": B + "PictureFrame/Picture",
+    view = {"type": "AnswerPanel", "Box": "AnswerPanel/Box", "TipImg": B + "PictureFrame/Window/Picture",
             "TipText": B + "Caption", "NextBtn": B + "Next", "PreBtn": B + "Prev",
             "MissingTxt": B + "PictureFrame/Missing",
             "m_MissingPictureText": L("(The picture for this step is missing.)", "（这一步的图片缺失。）", "（這一步的圖片缺失。）",

@@ -119,6 +119,32 @@ TEST_F(HintPanelsTest, PageButtonsFollowThePage) {
     EXPECT_EQ(Answers().View()->TipText->text, "only");
 }
 
+TEST_F(HintPanelsTest, AnAnswerPictureKeepsItsProportionsInsideTheFrame) {
+    UseTables(R"([{"LevelID": 1, "LangTxt": {"en": "hint"}}])",
+              R"([{"LevelID": 1, "TipImg": "Sprites/Rooms/s3/NoteCloseUp", "LangTxt": {"en": "wide"}},
+                  {"LevelID": 1, "TipImg": "Sprites/Rooms/s4/WardrobeOpen", "LangTxt": {"en": "tall"}},
+                  {"LevelID": 1, "TipImg": "SpriteAtlas/ItemAtlas/Key", "LangTxt": {"en": "square"}}])");
+    Play("s1");
+    Show(KHUIConfig::AnswerPanel);
+    AnswerPanel& view = *Answers().View();
+    const engine::UiRect window = view.TipImg->rectTransform()->ParentRect();
+    for (const char* caption : {"wide", "tall", "square"}) {
+        SCOPED_TRACE(caption);
+        ASSERT_EQ(view.TipText->text, caption);
+        const SDL_Rect& pixels = view.TipImg->sprite->Rect();
+        const engine::UiRect shown = view.TipImg->rectTransform()->rect();
+        EXPECT_NEAR(shown.width / shown.height, static_cast<float>(pixels.w) / static_cast<float>(pixels.h),
+                    0.01f);
+        EXPECT_LE(shown.width, window.width + 0.01f);
+        EXPECT_LE(shown.height, window.height + 0.01f);
+        EXPECT_TRUE(std::abs(shown.width - window.width) < 0.01f ||
+                    std::abs(shown.height - window.height) < 0.01f)
+            << "as large as the window allows";
+        EXPECT_NEAR(view.TipImg->rectTransform()->anchoredPosition.x, 0, 0.01f);
+        view.NextBtn->onClick.Invoke();
+    }
+}
+
 // Content that lacks what a panel shows: one plain line, the panel still closes, nothing recorded.
 TEST_F(HintPanelsTest, MissingHintsAnswersAndPicturesAreSaidInAPlainLine) {
     struct Case {
