@@ -1,6 +1,7 @@
 #include "app/Cli.h"
 
 #include "app/HeadlessRunner.h"
+#include "app/MonkeyRunner.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
 #include "app/WindowRunner.h"
@@ -20,7 +21,11 @@ constexpr const char* kUsage =
     "                            run headless and print the trace, one JSON object a line\n"
     "  shot --script FILE --out PNG\n"
     "                            play a script headless and write its last frame\n"
-    "  bench [benchmark flags]   run the performance scenarios\n";
+    "  bench [benchmark flags]   run the performance scenarios\n"
+    "  monkey [--sessions N] [--seed S] [--jobs J] [--out DIR]\n"
+    "                            random sessions of taps, drags, back keys and kills, each checked\n"
+    "                            (no crash, the save decodes, no progress lost, no temporary left);\n"
+    "                            a failing one is written to DIR/monkey-failure-SEED to replay\n";
 constexpr const char* kOptions =
     "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME  --key KEY\n"
     "         --input mouse|touch (play: the mouse as the mouse, or as finger 0, the default)\n"
@@ -66,6 +71,15 @@ int RunCli(int argc, char** argv) {
             return 2;
         }
         return RunWindow(options);
+    }
+    if (options.verb == "monkey") {
+        if (!options.script.empty() || options.frames || !options.positional.empty()) {
+            std::cerr
+                << "escape monkey: takes no --script, --frames or arguments (it writes its own scripts)\n"
+                << Usage();
+            return 2;
+        }
+        return RunMonkey(options);
     }
     if (options.verb == "save") return RunSaveTool(options);
     if (options.verb == "sdkcfg") return RunSdkCfgTool(options);

@@ -92,6 +92,19 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
                 return false;
             }
             options.frames = frames;
+        } else if (arg == "--sessions") {
+            if (!ParseNumber(value, options.sessions) || options.sessions < 1 ||
+                options.sessions > MaxMonkeySessions) {
+                error = "--sessions expects a number of sessions from 1 to " +
+                        std::to_string(MaxMonkeySessions) + ", got '" + value + "'";
+                return false;
+            }
+        } else if (arg == "--jobs") {
+            if (!ParseNumber(value, options.jobs) || options.jobs < 1 || options.jobs > MaxMonkeyJobs) {
+                error = "--jobs expects a number from 1 to " + std::to_string(MaxMonkeyJobs) + ", got '" +
+                        value + "'";
+                return false;
+            }
         } else {
             error = "unknown option " + arg;
             return false;

@@ -10,6 +10,9 @@ namespace app {
 // The most frames one run, one `frames` line or one `drag` may ask for: 46 hours at 60 a second.
 // Anything larger is a typing slip that would keep a machine busy for days.
 constexpr int MaxFrames = 10'000'000;
+// The most sessions one `escape monkey` may ask for, and the most it runs side by side.
+constexpr int MaxMonkeySessions = 10'000'000;
+constexpr int MaxMonkeyJobs = 64;
 
 // The executable's verb and options. Options common to every verb come first.
 struct Options {
@@ -29,6 +32,9 @@ struct Options {
     std::optional<int> frames; // --frames N
     std::string script;        // --script FILE
     std::string out;           // --out PNG (shot)
+    // monkey
+    int sessions = 100; // --sessions N
+    int jobs = 1;       // --jobs N: sessions run side by side, each lane in its own save folder
     // save, sdkcfg
     std::optional<std::string> key; // --key KEY
     // verbs that take further words (save decode FILE, ...)

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #ifndef LOCKROOM_DEFAULT_CONTENT
 #define LOCKROOM_DEFAULT_CONTENT "content"
@@ -138,15 +139,10 @@ std::optional<std::string> Decrypted(const std::string& file, const std::string&
 
 int DecodeSave(const Options& options, const std::string& file) {
     std::string error;
-    const auto key = ToolKey(options, error);
-    if (!key) return Failed("save", error);
-    std::string bytes;
-    if (!ReadInput(file, bytes, error)) return Failed("save", error);
-    if (bytes.empty()) return Failed("save", file + ": the file is empty");
-    const auto text = Decrypted(file, bytes, *key, error);
-    if (!text) return Failed("save", error);
-    if (!nlohmann::json::accept(*text)) return Failed("save", file + ": decrypts to text that is not JSON");
-    std::cout << *text << '\n';
+    std::string text;
+    if (!ReadSaveText(options, file, text, error)) return Failed("save", error);
+    if (!nlohmann::json::accept(text)) return Failed("save", file + ": decrypts to text that is not JSON");
+    std::cout << text << '\n';
     return kOk;
 }
 
@@ -166,6 +162,21 @@ int EncodeSave(const Options& options, const std::string& source, const std::str
 }
 
 } // namespace
+
+bool ReadSaveText(const Options& options, const std::string& file, std::string& text, std::string& error) {
+    const auto key = ToolKey(options, error);
+    if (!key) return false;
+    std::string bytes;
+    if (!ReadInput(file, bytes, error)) return false;
+    if (bytes.empty()) {
+        error = file + ": the file is empty";
+        return false;
+    }
+    auto plain = Decrypted(file, bytes, *key, error);
+    if (!plain) return false;
+    text = std::move(*plain);
+    return true;
+}
 
 int RunSaveTool(const Options& options) {
     const auto& words = options.positional;

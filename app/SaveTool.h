@@ -2,6 +2,8 @@
 
 #include "app/Options.h"
 
+#include <string>
+
 namespace app {
 
 // Usage lines of the two verbs, for the executable's help text.
@@ -17,6 +19,10 @@ constexpr const char* SaveToolUsage =
 // project settings. Exit 0 on success, 1 for an unreadable, undecryptable or unwritable file,
 // 2 for bad arguments. Output files are replaced atomically, never half written.
 int RunSaveTool(const Options& options);
+
+// The text a save file holds, decrypted with the key `escape save` uses; false with `error` naming
+// the file and what is wrong with it.
+bool ReadSaveText(const Options& options, const std::string& file, std::string& text, std::string& error);
 
 // `escape sdkcfg encrypt|decrypt IN OUT`, raw bytes in and out, with the same exit codes. The key is
 // --key, or else the launcher's key setting of the content (LaunchSettings).

@@ -10,6 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+#include <iostream>
+
 namespace app {
 
 namespace {
@@ -80,6 +83,17 @@ CommandSpec KeyCommand() {
             }};
 }
 
+CommandSpec KillCommand() {
+    return {"kill", Words(1, 1), [](const ScriptCommand&, ScriptRunner&, std::string&) {
+                // As the system ends an app it has given up on: at once, nothing saved on the way
+                // out, so the next start finds exactly what a real kill leaves. The trace is the
+                // observer's, not the game's: what it holds so far is kept for the replay.
+                std::cout.flush();
+                std::raise(SIGKILL);
+                return CommandOutcome::Done;
+            }};
+}
+
 CommandSpec ShotCommand() {
     return {"shot FILE", Words(2, 2), [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
                 if (runner.Host().SaveShot(c.words[1])) return CommandOutcome::Done;
@@ -143,6 +157,7 @@ CommandSpec ExpectSoundCommand() {
 void AddCoreCommands(CommandTable& table) {
     table.emplace("frames", FramesCommand());
     table.emplace("key", KeyCommand());
+    table.emplace("kill", KillCommand());
     table.emplace("shot", ShotCommand());
     table.emplace("expect scene", ExpectSceneCommand());
     table.emplace("expect state", ExpectStateCommand());
