@@ -30,7 +30,8 @@ constexpr const char* kOptions =
     "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME  --key KEY\n"
     "         --input mouse|touch (play: the mouse as the mouse, or as finger 0, the default)\n"
     "         --ads ready|none|fail|debug (the ad network's stand-in; ready, the default, plays every ad\n"
-    "         as an overlay; none has nothing loaded; fail fails every show; debug grants at once)\n";
+    "         as an overlay; none has nothing loaded; fail fails every show; debug grants at once)\n"
+    "         --channel NAME (the distribution channel the desktop reports; desktop by default)\n";
 
 std::string Usage() {
     return std::string(kUsage) + SaveToolUsage + kOptions;

@@ -2,13 +2,20 @@
 
 #include "app/AppTypes.h"
 
+#include "channels/consent/UserXY.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/TLDirector.h"
 #include "game/GameTypes.h"
+#include "game/launch/Welcome.h"
 #include "sdk/AdsDebug.h"
 #include "sdk/AdsUtils.h"
 #include "sdk/KHADSManager.h"
 #include "sdk/TLDesktopAdsAdapter.h"
+#include "sdk/adapters/KHPluginSDKUtil.h"
+#include "sdk/ads/Loom.h"
+#include "sdk/ads/TLAdsManager.h"
+#include "sdk/plugin/TLPluginSDKDesktop.h"
+#include "sdk/plugin/TLPluginSDKMgr.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/anim/Animation.h"
@@ -74,7 +81,17 @@ GameHost::GameHost(const Options& options) : options_(options) {
     engine::Application::ResetQuit();
     // A run starts without ads until its SDK or --ads sets a back end, and with no video pending.
     KHADSManager::Init(nullptr);
+    KHADSManager::ResetAdsIDs();
     AdsUtils::SP().Reset();
+    // The native side starts over too: no system, no units, nothing queued, nothing told yet.
+    TLPluginSDKMgr::Reset();
+    TLAdsManager::SP().Restart();
+    Loom::Clear();
+    KHPluginSDKUtil::SetAdsStandIn(nullptr);
+    TLPluginSDKDesktop::SetChannelName(options.channel.empty() ? TLPluginSDKDesktop::DefaultChannelName
+                                                               : options.channel);
+    Welcome::isFirst = true;
+    UserXY::init_TLPluginSDK = false;
     engine::Resources::SetRoot(options.content.empty() ? LOCKROOM_DEFAULT_CONTENT : options.content);
     if (!options.dataDir.empty()) engine::Platform::SetPersistentDataPath(options.dataDir);
     engine::PlayerPrefs::Reload();
@@ -124,8 +141,10 @@ GameHost::~GameHost() {
     ui_.reset();
     tweens_.reset();
     animation_.reset();
-    // The run is over: nothing may reach its ads back end any more.
+    // The run is over: nothing may reach its ads back end or its SDK any more.
     KHADSManager::Init(nullptr);
+    KHPluginSDKUtil::SetAdsStandIn(nullptr);
+    TLPluginSDKMgr::Reset();
 }
 
 bool GameHost::ReadProjectSettings(std::string& error) {
@@ -185,15 +204,20 @@ bool GameHost::Boot(std::string& error, bool& badFlag) {
     return true;
 }
 
-// After the director's boot, so that nothing the start-up sets replaces the run's choice.
+// After the director's boot, so that nothing the start-up sets replaces the run's choice; the
+// SDK's delayed ads step hands the same stand-in over again. A phone's ads are the native SDK's.
 void GameHost::SetUpAds() {
+    if (engine::JavaVm::Available()) return;
+    std::shared_ptr<IADSAdapter> standIn;
     if (options_.ads == "debug") {
-        KHADSManager::Init(std::make_shared<AdsDebug>());
-        return;
+        standIn = std::make_shared<AdsDebug>();
+    } else {
+        const auto mode = TLDesktopAdsAdapter::ModeFromName(options_.ads);
+        desktopAds_ = std::make_shared<TLDesktopAdsAdapter>(mode.value_or(TLDesktopAdsMode::Ready));
+        standIn = desktopAds_;
     }
-    const auto mode = TLDesktopAdsAdapter::ModeFromName(options_.ads);
-    desktopAds_ = std::make_shared<TLDesktopAdsAdapter>(mode.value_or(TLDesktopAdsMode::Ready));
-    KHADSManager::Init(desktopAds_);
+    KHPluginSDKUtil::SetAdsStandIn(standIn);
+    KHADSManager::Init(standIn);
 }
 
 int GameHost::BootOrExitCode() {

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstring>
 
@@ -18,6 +19,14 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
     if (x == std::string::npos) return false;
     return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
            height > 0 && width <= 16384 && height <= 16384;
+}
+
+// A channel name as a store's SDK reports it: a short word of letters, digits, '.', '_' and '-'.
+bool IsChannelName(const std::string& text) {
+    if (text.empty() || text.size() > 64) return false;
+    for (const unsigned char c : text)
+        if (!std::isalnum(c) && c != '.' && c != '_' && c != '-') return false;
+    return true;
 }
 
 } // namespace
@@ -63,6 +72,13 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
                 return false;
             }
             options.vsync = value == "on";
+        } else if (arg == "--channel") {
+            if (!IsChannelName(value)) {
+                error =
+                    "--channel expects a channel name (letters, digits, '.', '_', '-'), got '" + value + "'";
+                return false;
+            }
+            options.channel = value;
         } else if (arg == "--scene") {
             options.scene = value;
         } else if (arg == "--out") {

@@ -28,6 +28,7 @@ struct Options {
     bool mouseInput = false;           // --input mouse|touch: the desktop mouse as the mouse, not finger 0
     std::string ads = "ready";         // --ads ready|none|fail|debug: the ad network stand-in of the run
     std::optional<bool> vsync;         // --vsync on|off (play; on by default): off draws as fast as it can
+    std::string channel;               // --channel NAME: the distribution channel the desktop SDK reports
     // run, and play (quit after N frames)
     std::optional<int> frames; // --frames N
     std::string script;        // --script FILE

@@ -37,6 +37,7 @@ void AddInputCommands(CommandTable& table);
 void AddDialogCommands(CommandTable& table);
 void AddLevelCommands(CommandTable& table);
 void AddAdsCommands(CommandTable& table);
+void AddSdkCommands(CommandTable& table);
 void AddUiCommands(CommandTable& table);
 void AddBookCommands(CommandTable& table);
 void AddBagCommands(CommandTable& table);

@@ -103,6 +103,7 @@ const CommandTable& Commands() {
         AddDialogCommands(t);
         AddLevelCommands(t);
         AddAdsCommands(t);
+        AddSdkCommands(t);
         AddUiCommands(t);
         AddBookCommands(t);
         AddBagCommands(t);

@@ -18,7 +18,13 @@
 #include "game/panels/PanelTypes.h"
 #include "game/stage/StageTypes.h"
 
+#include "channels/ChannelTypes.h"
+#include "sdk/SdkTypes.h"
+
 void RegisterGameTypes() {
+    // The game's content names the classes of the layers beside it.
+    RegisterSdkTypes();
+    RegisterChannelTypes();
     KHConfig::Register();
     KHStageTransitionBase::Register();
     KHStageTransitionDefault::Register();

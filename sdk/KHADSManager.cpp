@@ -62,3 +62,10 @@ bool KHADSManager::AdsIsReady(const std::string& adsID) {
     auto adapter = Adapter();
     return adapter && adapter->AdsIsReady(adsID);
 }
+
+void KHADSManager::ResetAdsIDs() {
+    BannerAdsID = "banner";
+    RectAdsID = "rect";
+    InterstitialAdsID = "interstitial";
+    RewardedvideoAdsID = "rewardedvideo";
+}

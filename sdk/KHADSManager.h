@@ -22,6 +22,9 @@ public:
     static inline std::string InterstitialAdsID = "interstitial";
     static inline std::string RewardedvideoAdsID = "rewardedvideo";
 
+    // The four IDs as the game starts with them (a new run in the same process).
+    static void ResetAdsIDs();
+
     // Replaces the back end; nullptr removes it.
     static void Init(std::shared_ptr<IADSAdapter> adapter);
     static bool HasAdapter();

@@ -1,12 +1,15 @@
 #include "sdk/TLDialogManager.h"
 
 #include "sdk/TLDesktopDialogBackend.h"
+#include "sdk/android/TLDialogBackendAndroid.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/platform/JavaVm.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/TypeBuilder.h"
 
 #include <charconv>
 #include <utility>
@@ -66,6 +69,11 @@ ITLDialogBackend& TLDialogManager::Backend() {
 }
 
 std::shared_ptr<ITLDialogBackend> TLDialogManager::SharedBackend() {
+    if (m_backend) return m_backend;
+    if (engine::JavaVm::Available()) {
+        if (auto library = TLDialogBackendAndroid::Create())
+            m_backend = std::make_shared<TLDialogBackendAndroid>(std::move(*library));
+    }
     if (!m_backend) m_backend = std::make_shared<TLDesktopDialogBackend>(gameObject());
     return m_backend;
 }
@@ -151,4 +159,10 @@ void TLDialogManager::Finish(std::int32_t id, bool submitted) {
     // Cleared before the call: a handler that reaches the bridge again cannot run twice.
     TLDialogHandle handle = std::exchange(dialog->Handle, nullptr);
     if (handle) handle(submitted);
+}
+
+void TLDialogManager::Register() {
+    engine::TypeBuilder<TLDialogManager>("TLDialogManager")
+        .Method("OnSubmit", &TLDialogManager::OnSubmit)
+        .Method("OnCancel", &TLDialogManager::OnCancel);
 }

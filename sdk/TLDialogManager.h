@@ -49,10 +49,14 @@ public:
     bool IsOpen(std::int32_t id) const { return _delegates.count(id) != 0; }
     std::size_t OpenCount() const { return _delegates.size(); }
 
-    // The desktop stand-in unless another back end was set.
+    // The native library where a Java VM is attached, else the desktop stand-in, unless another
+    // back end was set.
     ITLDialogBackend& Backend();
     std::shared_ptr<ITLDialogBackend> SharedBackend();
     void SetBackend(std::shared_ptr<ITLDialogBackend> backend);
+
+    // OnSubmit and OnCancel by name: the native library reports through the engine's Java messages.
+    static void Register();
 
 private:
     void ChooseRatingTexts();

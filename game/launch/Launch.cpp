@@ -28,6 +28,9 @@
 #include "game/panels/TipPanelCtrl.h"
 #include "game/stage/CardStageScene.h"
 
+#include "channels/ChannelManager.h"
+#include "sdk/adapters/KHPluginSDKUtil.h"
+
 #include "framework/audio/KHAudioCtrl.h"
 #include "framework/audio/TLAudioManager.h"
 #include "framework/core/TLDirector.h"
@@ -82,7 +85,8 @@ template <class TCtrl> void Launch::registerPanel(std::int32_t uiID) {
 }
 
 void Launch::_initKeyhole() {
-    // The plugin SDK starts here first, with Key(), once it joins the game.
+    // Other SDKs and analytics now, the ads a tenth of a second later.
+    KHPluginSDKUtil::Init(Key());
     LevelManager::SP().Init();
     DragManager::SP().Init();
     AchievementMgr::SP().Init();
@@ -126,8 +130,10 @@ void Launch::_initCfg() {
     }
 }
 
-// The distribution channel is chosen here once channels join the game.
-void Launch::_initChannel() {}
+// After the plugin SDK: the channel's name comes from it.
+void Launch::_initChannel() {
+    ChannelManager::SP().Init(ChannelManager::PlatformTable);
+}
 
 void Launch::Register() {
     engine::TypeRegistry::Instance().AddClass<Launch, TLLaunchApp>("Lockroom", ClassName);

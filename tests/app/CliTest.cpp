@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,8 @@ TEST(Cli, ExitCodesTellBadFlagsFailedExpectationsAndSuccessApart) {
         {"option without value", {"run", "--frames"}, 2},
         {"bad frame count", {"run", "--frames", "many"}, 2},
         {"bad screen", {"run", "--screen", "720by1280"}, 2},
+        {"channel name with a space", {"run", "--channel", "my store"}, 2},
+        {"channel name with a slash", {"run", "--channel", "../oppo"}, 2},
         {"unknown start scene", {"run", "--content", content, "--data-dir", data, "--scene", "Nowhere"}, 2},
         {"missing script", {"run", "--script", "/nonexistent/script.txt"}, 2},
         {"content without settings", {"run", "--content", TempDir("empty"), "--data-dir", data}, 1},
@@ -239,6 +243,7 @@ TEST(Cli, AFirstRunOpensTheOpeningLevelALaterOneTheTitleAndAWinOfS1OpensS2InTheS
     EXPECT_EQ(run("first", "frames 2\nexpect scene Level0\n"), 0);
     ASSERT_EQ(run("second", "frames 2\nexpect scene Welcome\n"), 0);
     ASSERT_EQ(run("win", "frames 2\nexpect scene Welcome\n"
+                         "tap @Canvas/AgreementPanel/Accept\nframes 1\n"
                          "tap @Canvas/StartButton\nframes 2\nexpect scene StageScene\n"
                          "tap @Canvas/Book/Content/Page1/Bookmark1\nframes 2\nexpect scene s1\n"
                          "win\nframes 1\n"),
@@ -253,6 +258,29 @@ TEST(Cli, AFirstRunOpensTheOpeningLevelALaterOneTheTitleAndAWinOfS1OpensS2InTheS
     EXPECT_EQ(record["IsFirst"], false);
     EXPECT_EQ(record["Levels"]["s1"]["Type"], 2);
     EXPECT_EQ(record["Levels"]["s2"]["Type"], 1);
+}
+
+TEST(Cli, TheTraceOfARunNeverShowsTheKeyADecryptedConfigurationOrThePlayersId) {
+    const std::string content = LOCKROOM_CONTENT_DIR;
+    const std::string data = TempDir("secrets");
+    testing::internal::CaptureStdout();
+    const int code =
+        Escape({"run", "--content", content, "--data-dir", data, "--scene", "Welcome", "--script",
+                WriteScript("secrets", "frames 10\ntap @Canvas/AgreementPanel/Accept\nframes 2\n")});
+    const std::string trace = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0);
+    std::ifstream in(std::filesystem::path(data) / "prefs.json");
+    const std::string prefs{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(
+        prefs, found, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[0-9a-f]{4}-[0-9a-f]{12}")))
+        << prefs;
+    const std::string uuid = found.str();
+    EXPECT_NE(trace.find("\"method\":\"CheckRealNameInfoByUUID\""), std::string::npos) << "the id went out";
+    EXPECT_NE(trace.find("\"call\":\"AgreeUserAgreement\""), std::string::npos);
+    for (const std::string& secret : {uuid, std::string("Plum407DoorMint"), std::string("desktop-tap-client"),
+                                      std::string("desktop-analytics-key"), std::string("desktop-rewarded")})
+        EXPECT_EQ(trace.find(secret), std::string::npos) << secret;
 }
 
 } // namespace

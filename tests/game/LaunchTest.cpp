@@ -10,6 +10,12 @@
 #include "game/core/UIConfig.h"
 #include "game/launch/Launch.h"
 
+#include "channels/ChannelManager.h"
+#include "channels/DefualtPlatform.h"
+#include "sdk/KHAnalysis.h"
+#include "sdk/TLAdsCode.h"
+#include "sdk/ads/TLAdsManager.h"
+
 #include "framework/audio/KHAudioCtrl.h"
 #include "framework/audio/TLAudioManager.h"
 #include "framework/core/TLExecuteMgr.h"
@@ -100,6 +106,39 @@ TEST_F(LaunchTest, TheOpeningLevelStartsTheFirstLevel) {
     EXPECT_EQ(ActiveScene(), "s1");
     ASSERT_TRUE(LevelManager::SP().CurLevelVo());
     EXPECT_EQ(LevelManager::SP().CurLevelVo()->ID, "s1");
+}
+
+} // namespace
+
+namespace {
+
+class LaunchSdkTest : public GameBoot {};
+
+TEST_F(LaunchSdkTest, StartUpConnectsTheSdkAndChoosesTheChannel) {
+    EXPECT_TRUE(KHAnalysis::HasAdapter()) << "the shipped analytics configuration is there";
+    EXPECT_EQ(TLDirector::EscapeButtonMethod.Count(), 1u) << "the back key goes to the native exit";
+    EXPECT_EQ(ChannelManager::SP().ChosenChannel(), "desktop");
+    EXPECT_TRUE(dynamic_cast<DefualtPlatform*>(ChannelManager::Platform().get()));
+}
+
+TEST_F(LaunchSdkTest, TheRealAdsAdapterArrivesATenthOfASecondAfterStartUp) {
+    KHPluginSDKUtil::SetAdsStandIn(nullptr);
+    KHADSManager::Init(nullptr);
+    Relaunch();
+    Frames(5); // 5/60 s
+    EXPECT_FALSE(KHADSManager::HasAdapter());
+    EXPECT_EQ(KHADSManager::ShowRewardedVideo(), 0);
+    Frames(2);
+    ASSERT_TRUE(KHADSManager::HasAdapter());
+    EXPECT_EQ(TLAdsManager::SP().UnitCount(), 4u);
+    EXPECT_TRUE(TLAdsManager::SP().Find(KHADSManager::RewardedvideoAdsID));
+    // The recording SDK permits nothing: the facade answers as the adapter does.
+    EXPECT_EQ(KHADSManager::ShowRewardedVideo(), ToInt(TLAdsCode::NoPermission));
+    // The resource is described, never shown.
+    EXPECT_EQ(InfosStartingWith(KHPluginSDKUtil::ADSCfg),
+              std::vector<std::string>{std::string(KHPluginSDKUtil::ADSCfg) + " (352 bytes)"});
+    for (const auto& line : infos_)
+        EXPECT_EQ(line.find("desktop-"), std::string::npos) << line;
 }
 
 } // namespace

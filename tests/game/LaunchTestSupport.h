@@ -18,7 +18,13 @@
 #include "game/stage/DVStageScene.h"
 #include "game/stage/StageScene.h"
 
+#include "channels/consent/UserXY.h"
 #include "sdk/KHADSManager.h"
+#include "sdk/adapters/KHPluginSDKUtil.h"
+#include "sdk/plugin/TLADSPlugin.h"
+#include "sdk/plugin/TLAnalysisPlugin.h"
+#include "sdk/plugin/TLOtherSDKPlugin.h"
+#include "sdk/plugin/TLPluginSDKMgr.h"
 
 #include "framework/FrameworkTypes.h"
 #include "framework/core/TLDirector.h"
@@ -86,6 +92,40 @@ public:
     }
 };
 
+// Records the other SDKs' custom methods (with their data) as "sdk.method(data|data)".
+class RecordingOtherSdk : public TLOtherSDKPlugin {
+public:
+    std::vector<std::string> calls;
+
+    void CustomMethod(const std::string& sdk, const std::string& method,
+                      const std::optional<std::vector<std::string>>& data) override {
+        std::string line = sdk + "." + method + "(";
+        if (data)
+            for (std::size_t i = 0; i < data->size(); ++i)
+                line += (i ? "|" : "") + (*data)[i];
+        calls.push_back(line + ")");
+    }
+};
+
+// Records what the game asks of the native plugin SDK: the custom methods, the agreement notice,
+// and the channel name it answers.
+class RecordingSdk : public TLSystem {
+public:
+    std::shared_ptr<RecordingOtherSdk> other = std::make_shared<RecordingOtherSdk>();
+    int agreements = 0;
+    std::string channel = "desktop";
+
+    void InitADS(const std::string&, float) override {}
+    void InitAnalysis(const std::string&) override {}
+    void InitOtherSDK(const std::string&) override {}
+    void InitTLPluginListener() override {}
+    void AgreeUserAgreement() override { ++agreements; }
+    std::string ChannelName() override { return channel; }
+    std::shared_ptr<::TLADSPlugin> TLADSPlugin() override { return nullptr; }
+    std::shared_ptr<::TLAnalysisPlugin> TLAnalysisPlugin() override { return nullptr; }
+    std::shared_ptr<::TLOtherSDKPlugin> TLOtherSDKPlugin() override { return other; }
+};
+
 // The shipped game booted through its own launcher, as a process would, on a fresh data folder.
 // Relaunch() ends the process and starts a new one on the same folder.
 class GameBoot : public test_support::BootedWorld {
@@ -107,6 +147,8 @@ protected:
         engine::Platform::SetPackageIdentifier(kPackage);
         ads_ = std::make_shared<RecordingAds>();
         KHADSManager::Init(ads_);
+        // The SDK's delayed ads step would otherwise replace the recording adapter.
+        KHPluginSDKUtil::SetAdsStandIn(ads_);
         sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Info) infos_.emplace_back(line);
         });
@@ -117,6 +159,8 @@ protected:
         End();
         engine::Log::RemoveSink(sink_);
         KHADSManager::Init(nullptr);
+        KHPluginSDKUtil::SetAdsStandIn(nullptr);
+        TLPluginSDKMgr::Reset();
         KHConfig::Reset();
         engine::Platform::SetPackageIdentifier(previousPackage_);
         engine::Platform::SetPersistentDataPath(previousDataPath_);
@@ -162,6 +206,7 @@ protected:
     }
 
     std::shared_ptr<RecordingAds> ads_;
+    std::shared_ptr<RecordingSdk> sdk_;
     std::vector<std::string> infos_;
     std::filesystem::path dir_;
 
@@ -174,6 +219,7 @@ private:
         KHConfig::Reset(); // the cache it pointed into is gone
         ClearTables();
         Welcome::isFirst = true;
+        UserXY::init_TLPluginSDK = false;
         StageScene::ResetLists();
         CardStageScene::m_CurPage = DVStageScene::m_CurPage = 1;
         CardStageScene::m_CurLevel = DVStageScene::m_CurLevel = 0;
@@ -184,6 +230,9 @@ private:
         KHUserDataManager::SP().SetLevelTable(LevelVoCfgMgr::SP());
         infos_.clear();
         Boot(ContentRoot());
+        // In place of the desktop's system that the start-up made, before any scene asks for it.
+        sdk_ = std::make_shared<RecordingSdk>();
+        TLPluginSDKMgr::Init(sdk_);
         world_->LoadScene("Boot");
     }
 

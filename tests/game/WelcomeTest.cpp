@@ -2,10 +2,13 @@
 
 #include "game/launch/Welcome.h"
 
+#include "sdk/plugin/TLPluginListener.h"
+
 #include "engine/ui/Button.h"
 
 #include <regex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -20,8 +23,8 @@ protected:
         EXPECT_NE(welcome, nullptr);
         return *welcome;
     }
-    std::vector<std::string> Checks() const { return InfosStartingWith(Welcome::RealNameCheckLog); }
-    static std::string Check(const std::string& uuid) { return Welcome::RealNameCheckLog + uuid; }
+    std::vector<std::string> Checks() const { return sdk_->other->calls; }
+    static std::string Check(const std::string& uuid) { return "Tap.CheckRealNameInfoByUUID(" + uuid + ")"; }
     static std::string StoredUUID() { return engine::PlayerPrefs::GetString(Welcome::UserUUIDKey); }
     // What is on disk, not what the store has cached.
     static std::string StoredUUIDOnDisk() {
@@ -80,6 +83,29 @@ TEST_F(WelcomeTest, NotificationsWithinOneFrameMakeOneNewIdInTheNextFrame) {
     Frames(3);
     EXPECT_EQ(StoredUUIDOnDisk(), second);
     EXPECT_EQ(Checks(), (std::vector<std::string>{Check(first), Check(second)}));
+}
+
+TEST_F(WelcomeTest, TheNotificationIsHeardFromAnyThreadAfterTheTitleIsGone) {
+    EnterTitle();
+    const std::string first = StoredUUID();
+    LoadScene("StageScene");
+    auto listener = TLPluginSDKMgr::TLPluginListener();
+    ASSERT_TRUE(listener);
+    std::thread([&] { listener->onCallFunc("ChangeUserUUID", "from the SDK's thread"); }).join();
+    EXPECT_EQ(StoredUUID(), first);
+    Frames(1);
+    const std::string second = StoredUUIDOnDisk();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Checks(), (std::vector<std::string>{Check(first), Check(second)}));
+}
+
+TEST_F(WelcomeTest, TheIdIsSentButNeverLogged) {
+    EnterTitle();
+    const std::string uuid = StoredUUID();
+    for (const auto& line : infos_)
+        EXPECT_EQ(line.find(uuid), std::string::npos) << line;
+    for (const auto& line : problems_)
+        EXPECT_EQ(line.find(uuid), std::string::npos) << line;
 }
 
 TEST_F(WelcomeTest, TheTitleButtonsLeadToTheLevelSelectionAndTheOpeningLevel) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "channels/ChannelPlatform.h"
+
+// A channel without special behaviour.
+class DefualtPlatform : public ChannelPlatform {};
