@@ -90,6 +90,7 @@ def edge_first(children):
 def outcome_panel(kind):
     win = kind == "win"
     name = "GameWinPanel" if win else "GameLosePanel"
+    # The round buttons' captions keep clear of the frame's inner edge in every language.
     R = name + "/Frame/"
     title = L("Level cleared!", "过关啦！", "過關啦！", "クリア！", "클리어!") if win else \
             L("Level failed", "挑战失败", "挑戰失敗", "しっぱい…", "실패했어요")
@@ -103,24 +104,24 @@ def outcome_panel(kind):
             obj("Burst", [rt((0, 195), (230, 230)), image(WHITE, UI + "Win/Burst", raycast=False)]),
             obj("Picture", [rt((0, 195), (160, 160)), image(WHITE, raycast=False)]),
             obj("AdsBox", [rt((0, -60), (400, 330)), image(ADBOX, raycast=False)]),
-            round_button("Home", -180, -310, "Win/Home", T_LEVELS),
-            round_button("Replay", 0, -310, "Win/Replay", T_REPLAY),
-            round_button("Next", 180, -310, "Win/Next", T_NEXT),
+            round_button("Home", -180, -300, "Win/Home", T_LEVELS),
+            round_button("Replay", 0, -300, "Win/Replay", T_REPLAY),
+            round_button("Next", 180, -300, "Win/Next", T_NEXT),
         ]
         fields = {"NextBtn": R + "NextGroup/Next"}
     else:
         kids += [
-            obj("Broken", [rt((0, 230), (100, 100)), image(WHITE, UI + "Lose/Broken", raycast=False)]),
-            obj("Picture", [rt((0, 230), (100, 100)), image(WHITE, raycast=False)]),
-            obj("TipButton", [rt((0, 120), (340, 96)), image(WHITE, UI + "Common/ButtonAlt"), {"type": "Button"}], [
+            obj("Broken", [rt((0, 240), (100, 100)), image(WHITE, UI + "Lose/Broken", raycast=False)]),
+            obj("Picture", [rt((0, 240), (100, 100)), image(WHITE, raycast=False)]),
+            obj("TipButton", [rt((0, 135), (340, 96)), image(WHITE, UI + "Common/ButtonAlt"), {"type": "Button"}], [
                 obj("Video", [rt((-130, 0), (48, 48)), image(WHITE, UI + "Common/Video", raycast=False)]),
                 obj("Label", [stretch(12), {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-150, -12],
                               "anchoredPosition": [25, 0]}][1:] + [text("Get a hint", 30, WHITE),
                               {"type": "KHLangText", "m_Texts": L("Get a hint", "获取提示", "獲取提示", "ヒントを見る", "힌트 보기")}]),
             ]),
-            obj("AdsBox", [rt((0, -90), (400, 320)), image(ADBOX, raycast=False)]),
-            round_button("Home", -110, -326, "Common/Home", T_LEVELS, 100),
-            round_button("Replay", 110, -326, "Common/Replay", T_REPLAY, 100),
+            obj("AdsBox", [rt((0, -72), (400, 320)), image(ADBOX, raycast=False)]),
+            round_button("Home", -110, -302, "Common/Home", T_LEVELS, 100),
+            round_button("Replay", 110, -302, "Common/Replay", T_REPLAY, 100),
         ]
         fields = {"TipBtn": R + "TipButton"}
     view = {"type": name, "HomeBtn": R + "HomeGroup/Home", "ResetBtn": R + "ReplayGroup/Replay",
