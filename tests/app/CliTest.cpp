@@ -260,7 +260,7 @@ TEST(Cli, AFirstRunOpensTheOpeningLevelALaterOneTheTitleAndAWinOfS1OpensS2InTheS
     EXPECT_EQ(record["Levels"]["s2"]["Type"], 1);
 }
 
-TEST(Cli, TheTraceOfARunNeverShowsTheKeyADecryptedConfigurationOrThePlayersId) {
+TEST(Cli, TheTraceOfARunAndTheLogInItNeverShowTheKeyADecryptedConfigurationOrThePlayersId) {
     const std::string content = LOCKROOM_CONTENT_DIR;
     const std::string data = TempDir("secrets");
     testing::internal::CaptureStdout();
@@ -281,6 +281,9 @@ TEST(Cli, TheTraceOfARunNeverShowsTheKeyADecryptedConfigurationOrThePlayersId) {
     for (const std::string& secret : {uuid, std::string("Plum407DoorMint"), std::string("desktop-tap-client"),
                                       std::string("desktop-analytics-key"), std::string("desktop-rewarded")})
         EXPECT_EQ(trace.find(secret), std::string::npos) << secret;
+    // The run's log lines are trace entries: the search above covered them.
+    EXPECT_NE(trace.find("\"text\":\"TLADSCfg ("), std::string::npos)
+        << "the resource is named, its text is not";
 }
 
 } // namespace
