@@ -109,7 +109,7 @@ Variant FsmLoadScope::ReadValue(const nlohmann::json& value, FsmVarType type) {
 }
 
 void FsmLoadScope::Fail(const std::string& message) const {
-    std::string where = "machine '" + machine_.MachineName() + "'";
+    std::string where = (file.empty() ? "" : file + ": ") + "machine '" + machine_.MachineName() + "'";
     if (!state.empty()) where += ": state '" + state + "'";
     if (!action.empty()) where += ": action '" + action + "'";
     if (!param.empty()) where += ": parameter '" + param + "'";

@@ -24,6 +24,7 @@ public:
     LoadContext& Context() const { return ctx_; }
     StateMachine& Machine() const { return machine_; }
 
+    std::string file; // the machine file the members came from, "" when they are the component's own
     std::string state;
     std::string action;
     std::string param;

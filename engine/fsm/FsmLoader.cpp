@@ -52,6 +52,7 @@ VariableSpec ReadVariableSpec(const std::string& name, const nlohmann::json& dec
 
 void FsmLoader::Compile(const nlohmann::json& body, StateMachine& machine, LoadContext& ctx) {
     FsmLoadScope scope(ctx, machine);
+    if (body.contains("file")) scope.file = body["file"].get<std::string>();
     bool restartOnEnable = machine.RestartOnEnable();
     if (body.contains("restartOnEnable")) {
         if (!body["restartOnEnable"].is_boolean()) scope.Fail("\"restartOnEnable\" must be true or false");
@@ -105,7 +106,7 @@ void FsmLoader::Compile(const nlohmann::json& body, StateMachine& machine, LoadC
     // Everything read: only now does the machine change.
     machine.SetRestartOnEnable(restartOnEnable);
     machine.SetStartState(start);
-    machine.SetSourceFile(ctx.File());
+    machine.SetSourceFile(scope.file.empty() ? ctx.File() : scope.file);
     machine.AdoptVariables(std::move(scope.variables));
     for (std::string& event : scope.events)
         machine.AddEvent(std::move(event));

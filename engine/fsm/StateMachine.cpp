@@ -7,6 +7,7 @@
 #include "engine/fsm/FsmEvent.h"
 #include "engine/fsm/FsmLoader.h"
 #include "engine/resources/LoadContext.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ namespace {
 // More state changes than this in one go is a loop of states that finish at once.
 constexpr int kMaxChangesPerDrain = 100;
 
-const char* const kSourceMembers[] = {"name",    "start",  "restartOnEnable", "variables",
-                                      "globals", "events", "states",          "globalTransitions"};
+const char* const kSourceMembers[] = {"name",   "start",  "restartOnEnable",   "variables", "globals",
+                                      "events", "states", "globalTransitions", "file"};
 } // namespace
 
 StateMachine::StateMachine() {
@@ -356,11 +357,6 @@ int StateMachine::Broadcast(std::string_view event) {
 // ---- content
 
 void StateMachine::ReadSourceMember(const std::string& key, const nlohmann::json& value, LoadContext& ctx) {
-    if (key == "name") {
-        // Set at once, so that references to this machine by name resolve once the file is built.
-        if (!value.is_string() || value.get<std::string>().empty()) ctx.Fail("expected a machine name");
-        SetName(value.get<std::string>());
-    }
     if (!source_) {
         source_ = std::make_unique<nlohmann::json>(nlohmann::json::object());
         ctx.Defer([this, &ctx] {
@@ -369,7 +365,42 @@ void StateMachine::ReadSourceMember(const std::string& key, const nlohmann::json
             FsmLoader::Compile(*source, *this, ctx);
         });
     }
+    if (key == "file") {
+        ReadMachineFile(value, ctx);
+        return;
+    }
+    AddSourceMember(key, value, ctx, "");
+}
+
+void StateMachine::AddSourceMember(const std::string& key, const nlohmann::json& value, LoadContext& ctx,
+                                   const std::string& file) {
+    if (source_->contains(key))
+        ctx.Fail("\"" + key + "\" is given both on the component and in its machine file " +
+                 (file.empty() ? (*source_)["file"].get<std::string>() : file));
+    if (key == "name") {
+        // Set at once, so that references to this machine by name resolve once the file is built.
+        if (!value.is_string() || value.get<std::string>().empty()) ctx.Fail("expected a machine name");
+        SetName(value.get<std::string>());
+    }
     (*source_)[key] = value;
+}
+
+void StateMachine::ReadMachineFile(const nlohmann::json& value, LoadContext& ctx) {
+    if (!value.is_string() || value.get<std::string>().empty())
+        ctx.Fail("expected the resource path of a machine file");
+    const std::string path = value.get<std::string>();
+    const std::string file = path + ".json";
+    std::string error;
+    const nlohmann::json* body = Resources::LoadJson(path, error);
+    if (!body) ctx.Fail("machine file: " + error);
+    if (!body->is_object()) ctx.Fail(file + ": a machine file holds one JSON object");
+    for (const auto& [key, member] : body->items()) {
+        const bool known =
+            std::find(std::begin(kSourceMembers), std::end(kSourceMembers), key) != std::end(kSourceMembers);
+        if (!known || key == "file") ctx.Fail(file + ": unknown member '" + key + "'");
+        AddSourceMember(key, member, ctx, file);
+    }
+    (*source_)["file"] = file;
 }
 
 void StateMachine::Register() {

@@ -104,6 +104,10 @@ private:
     void EmitTrace(const FsmState* from, const FsmState& to, const std::string* event) const;
     // Content loading: the component's members are gathered, then compiled once the file is built.
     void ReadSourceMember(const std::string& key, const nlohmann::json& value, LoadContext& ctx);
+    void AddSourceMember(const std::string& key, const nlohmann::json& value, LoadContext& ctx,
+                         const std::string& file);
+    // "file": the members come from a machine file of their own (a resource path).
+    void ReadMachineFile(const nlohmann::json& value, LoadContext& ctx);
 
     // Read every frame, so first and kept in the machine: the active state and its actions.
     FsmState* active_ = nullptr;

@@ -214,6 +214,51 @@ TEST_F(FsmLoaderTest, ObjectValuesNameSettingsAssetsAndSpritesByResourcePath) {
     EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
 }
 
+// A machine may keep its members in a file of its own; its object paths are those of the scene.
+TEST_F(FsmLoaderTest, AMachineFileHoldsTheMembersAndNamesItselfInMessages) {
+    json room = {
+        {"name", "Room"},
+        {"children",
+         {{{"name", "Glow"}, {"active", false}},
+          {{"name", "Lamp"}, {"components", {{{"type", "StateMachine"}, {"file", "Machines/Lamp"}}}}}}}};
+    ASSERT_EQ(Load({{"objects", {room}}}, "Scenes/Study.json"), "");
+    StateMachine* lamp = Find("Room/Lamp", "LampLogic");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->SourceFile(), "Machines/Lamp.json");
+    Frame();
+    lamp->SendEvent("Switch");
+    EXPECT_TRUE(world->FindByPath("Room/Glow")->ActiveSelf());
+}
+
+TEST_F(FsmLoaderTest, ABadMachineFileFailsTheLoadNamingBothFiles) {
+    struct Case {
+        const char* title;
+        json component;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {"missing", {{"file", "Machines/Nothing"}}, {"Scenes/Bad.json", "machine file", "Machines/Nothing"}},
+        {"error inside",
+         {{"file", "Machines/Broken"}},
+         {"Scenes/Bad.json: object 'Obj': component 'StateMachine': Machines/Broken.json: machine 'Broken': "
+          "state 'A': action 'Teleport': unknown action"}},
+        {"member twice",
+         {{"file", "Machines/Lamp"}, {"start", "On"}},
+         {"\"start\" is given both", "Machines/Lamp.json"}},
+        {"not a path", {{"file", 3}}, {"resource path of a machine file"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        json component = c.component;
+        component["type"] = "StateMachine";
+        const std::string error =
+            Load({{"objects", {{{"name", "Obj"}, {"components", {component}}}}}}, "Scenes/Bad.json");
+        for (const std::string& m : c.mentions)
+            EXPECT_NE(error.find(m), std::string::npos) << error;
+        EXPECT_EQ(world->FindByPath("Obj"), nullptr);
+    }
+}
+
 TEST_F(FsmLoaderTest, GlobalDeclaredWithAnotherTypeFailsTheLoad) {
     engine::FsmGlobals::Declare("KHGlobalCurStage", engine::FsmVarType::Int);
     const std::string error = Load(OneMachine({{"globals", {{"KHGlobalCurStage", "float"}}}}));
