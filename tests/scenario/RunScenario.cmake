@@ -4,7 +4,8 @@
 # options of the run, such as --ads none), "# save FILE" (a player record in JSON, relative to
 # the script's folder, written as the run's save file first) and "# before A.script B.script"
 # (earlier runs of the same install: those scripts of this folder run first, in order, on the
-# same data folder, and must succeed).
+# same data folder, and must succeed). ALSO, when set, holds more options still for this script
+# (from a "# also ..." line: the same script run again on another language or screen).
 
 # Reads a script's header into <prefix>_expected, _content, _args, _save and _before.
 function(read_header script prefix)
@@ -53,6 +54,10 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 read_header(${SCRIPT} this)
+if(DEFINED ALSO)
+  separate_arguments(also UNIX_COMMAND "${ALSO}")
+  list(APPEND this_args ${also})
+endif()
 get_filename_component(folder ${SCRIPT} DIRECTORY)
 foreach(earlier ${this_before})
   read_header(${folder}/${earlier} earlier)

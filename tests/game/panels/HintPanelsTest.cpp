@@ -53,7 +53,7 @@ TEST_F(HintPanelsTest, TheFirstHintIsShownAndRecordedAndOneMoreVideoBuysTheAnswe
     Play("s1");
     OpenHint();
     TipPanel& tip = *Tips().View();
-    EXPECT_EQ(tip.tipTxt->text, "The door is locked. Look behind the picture frame.");
+    EXPECT_EQ(tip.tipTxt->text, "The door is locked. Something on the little table may help.");
     EXPECT_TRUE(Active(tip.tipTxt.Get()));
     EXPECT_FALSE(Active(tip.getTipBtn.Get()));
     EXPECT_TRUE(tip.getAnswerBtn->interactable());
@@ -70,7 +70,8 @@ TEST_F(HintPanelsTest, TheFirstHintIsShownAndRecordedAndOneMoreVideoBuysTheAnswe
     EXPECT_TRUE(OnScreen(KHUIConfig::AnswerPanel));
     EXPECT_FALSE(OnScreen(KHUIConfig::TipPanel));
     EXPECT_EQ(Answers().Page(), 0);
-    EXPECT_EQ(Answers().View()->TipText->text, "The key is behind the picture frame; open the door with it.");
+    EXPECT_EQ(Answers().View()->TipText->text,
+              "Tap the key on the table, then drag it from the bag onto the door.");
 }
 
 TEST_F(HintPanelsTest, OnceTheHintIsKnownTheHintPanelGoesStraightToTheAnswer) {
