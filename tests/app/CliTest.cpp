@@ -11,7 +11,10 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -24,8 +27,20 @@ int Escape(std::vector<std::string> words) {
     return app::RunCli(static_cast<int>(argv.size()), argv.data());
 }
 
+// Per process, so that test runs of other build folders on the same machine never share a save;
+// removed when the process ends.
+struct ProcessTempRoot {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("lockroom-cli-" + std::to_string(::getpid()));
+    ~ProcessTempRoot() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::string TempDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("lockroom-cli-" + name);
+    static const ProcessTempRoot root;
+    const auto dir = root.path / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
