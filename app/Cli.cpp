@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/SaveTool.h"
 #include "app/WindowRunner.h"
+#include "app/verify/VerifyProgram.h"
 
 #include <iostream>
 
@@ -34,7 +35,7 @@ constexpr const char* kOptions =
     "         --channel NAME (the distribution channel the desktop reports; desktop by default)\n";
 
 std::string Usage() {
-    return std::string(kUsage) + SaveToolUsage + kOptions;
+    return std::string(kUsage) + VerifyUsage + SaveToolUsage + kOptions;
 }
 
 } // namespace
@@ -82,6 +83,7 @@ int RunCli(int argc, char** argv) {
         }
         return RunMonkey(options);
     }
+    if (options.verb == "verify") return RunVerify(options);
     if (options.verb == "save") return RunSaveTool(options);
     if (options.verb == "sdkcfg") return RunSdkCfgTool(options);
     if (options.verb == "help" || options.verb == "--help") {

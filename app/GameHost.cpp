@@ -232,12 +232,19 @@ void GameHost::Frame(float seconds) {
     world_->Frame(seconds);
 }
 
-void GameHost::UseRenderer(std::unique_ptr<engine::Renderer> renderer) {
+void GameHost::UseRenderer(std::unique_ptr<engine::Renderer> renderer, Drawing drawing) {
     render_.reset();
     renderer_ = std::move(renderer);
     if (!renderer_) return;
-    render_ = engine::RenderSystem::Install(*world_, *renderer_);
+    render_ = drawing == Drawing::EveryFrame ? engine::RenderSystem::Install(*world_, *renderer_)
+                                             : std::make_shared<engine::RenderSystem>(*renderer_);
     render_->AddPass(std::make_shared<engine::UiRenderPass>(ui_));
+}
+
+engine::SurfacePtr GameHost::Snapshot() {
+    if (!renderer_ || !render_) return nullptr;
+    render_->RenderFrame();
+    return renderer_->ReadPixels();
 }
 
 bool GameHost::SaveShot(const std::string& path) {

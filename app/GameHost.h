@@ -2,6 +2,8 @@
 
 #include "app/Options.h"
 
+#include "engine/render/Texture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,10 +43,16 @@ public:
     // The application's quit notification, once, before the world ends.
     void Quit();
 
-    // Draws every frame through `renderer` from now on (the window's, or the software one).
-    void UseRenderer(std::unique_ptr<engine::Renderer> renderer);
+    // When the picture is drawn: every frame, or only when a shot asks for it (runs that look at
+    // the game only now and then: the frames between cost no drawing). Text is measured with the
+    // real fonts either way.
+    enum class Drawing { EveryFrame, OnDemand };
+    // Draws through `renderer` from now on (the window's, or the software one).
+    void UseRenderer(std::unique_ptr<engine::Renderer> renderer, Drawing drawing = Drawing::EveryFrame);
     // Writes the current picture as a PNG; false with an error line when it cannot.
     bool SaveShot(const std::string& path);
+    // The current picture in RGBA32; null when this run draws nothing.
+    engine::SurfacePtr Snapshot();
 
     engine::World& World() { return *world_; }
     // The desktop stand-in of the ad network, unless the run uses another back end.

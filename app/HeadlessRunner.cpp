@@ -28,11 +28,15 @@ int AddConsoleSink() {
 
 } // namespace
 
-int RunHeadless(const Options& options) {
+void PrepareHeadlessProcess() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Application::SetHeadless(true);
     engine::Audio::UseSilent();
+}
+
+int RunHeadless(const Options& options) {
+    PrepareHeadlessProcess();
 
     Script script;
     if (!options.script.empty()) {

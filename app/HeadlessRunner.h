@@ -10,4 +10,7 @@ namespace app {
 // 2 a bad script or bad flags. With `--out PNG` (the `shot` verb) the last frame is written.
 int RunHeadless(const Options& options);
 
+// No window, no sound device: what every headless verb sets before its first world.
+void PrepareHeadlessProcess();
+
 } // namespace app

@@ -85,6 +85,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.out = value;
         } else if (arg == "--script") {
             options.script = value;
+        } else if (arg == "--shots") {
+            options.shots = value;
+        } else if (arg == "--case") {
+            options.verifyCase = value;
         } else if (arg == "--key") {
             options.key = value;
         } else if (arg == "--screen") {
@@ -116,6 +120,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
                 return false;
             }
         } else if (arg == "--jobs") {
+            options.jobsGiven = true;
             if (!ParseNumber(value, options.jobs) || options.jobs < 1 || options.jobs > MaxMonkeyJobs) {
                 error = "--jobs expects a number from 1 to " + std::to_string(MaxMonkeyJobs) + ", got '" +
                         value + "'";

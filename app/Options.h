@@ -36,6 +36,10 @@ struct Options {
     // monkey
     int sessions = 100; // --sessions N
     int jobs = 1;       // --jobs N: sessions run side by side, each lane in its own save folder
+    // verify (--jobs N: runs at once; the machine's cores unless given)
+    bool jobsGiven = false;
+    std::string shots;      // --shots DIR: a contact sheet per level
+    std::string verifyCase; // --case LEVEL: the one run of a child process that verify started
     // save, sdkcfg
     std::optional<std::string> key; // --key KEY
     // verbs that take further words (save decode FILE, ...)

@@ -36,8 +36,9 @@ void ScriptRunner::EndExpectation(const ScriptCommand& command, bool held, const
     recent_.clear();
 }
 
-CommandOutcome ScriptRunner::Run(const Script& script, std::string& failure) {
+CommandOutcome ScriptRunner::Run(const Script& script, std::string& failure, const CommandObserver& before) {
     for (const ScriptCommand& command : script.Commands()) {
+        if (before) before(command);
         std::string problem;
         const CommandOutcome outcome = ScriptCommands::Execute(command, *this, problem);
         if (outcome != CommandOutcome::Done) {

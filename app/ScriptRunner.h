@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,9 +25,12 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
+    // Called before each command runs (a contact sheet takes its pictures there).
+    using CommandObserver = std::function<void(const ScriptCommand&)>;
+
     // Runs every command; stops at the first expectation that did not hold (Failed) or the
     // first command that cannot be carried out (Refused), with `failure` naming the line.
-    CommandOutcome Run(const Script& script, std::string& failure);
+    CommandOutcome Run(const Script& script, std::string& failure, const CommandObserver& before = {});
 
     // Used by the commands.
     GameHost& Host() { return host_; }

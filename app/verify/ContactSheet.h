@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Thumbnails of a run's pictures in the order they were taken, laid out left to right and top to
+// bottom on one PNG, for a person to look over instead of reading traces.
+class ContactSheet {
+public:
+    static constexpr int Columns = 6;
+    static constexpr int ThumbnailWidth = 180;
+    static constexpr int Gap = 8;
+
+    // Keeps a small copy of `picture` (RGBA32); null pictures are skipped.
+    void Add(const SDL_Surface* picture);
+    std::size_t Size() const { return thumbnails_.size(); }
+    // False with `error` when the sheet cannot be composed or written.
+    bool Save(const std::string& path, std::string& error) const;
+
+private:
+    std::vector<engine::SurfacePtr> thumbnails_;
+};
+
+} // namespace app
