@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/SaveTool.h"
 #include "app/WindowRunner.h"
+#include "app/lint/LintProgram.h"
 #include "app/verify/VerifyProgram.h"
 
 #include <iostream>
@@ -35,7 +36,7 @@ constexpr const char* kOptions =
     "         --channel NAME (the distribution channel the desktop reports; desktop by default)\n";
 
 std::string Usage() {
-    return std::string(kUsage) + VerifyUsage + SaveToolUsage + kOptions;
+    return std::string(kUsage) + VerifyUsage + LintUsage + SaveToolUsage + kOptions;
 }
 
 } // namespace
@@ -84,6 +85,7 @@ int RunCli(int argc, char** argv) {
         return RunMonkey(options);
     }
     if (options.verb == "verify") return RunVerify(options);
+    if (options.verb == "lint") return RunLint(options);
     if (options.verb == "save") return RunSaveTool(options);
     if (options.verb == "sdkcfg") return RunSdkCfgTool(options);
     if (options.verb == "help" || options.verb == "--help") {
