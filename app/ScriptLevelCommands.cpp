@@ -5,12 +5,14 @@
 #include "game/actions/KHGameLose.h"
 #include "game/actions/KHGameWin.h"
 #include "game/core/KHUserDataManager.h"
+#include "game/level/HotspotReveal.h"
 #include "game/level/LevelBaseCommand.h"
 #include "game/level/LevelManager.h"
 
 #include "framework/core/TLEncrypt.h"
 #include "framework/core/TLSaveData.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
@@ -127,9 +129,43 @@ CommandSpec ExpectSaveCommand() {
             }};
 }
 
+// The reveal of the level being shown: it sits on one of the active scene's roots.
+const HotspotReveal* ShownReveal(engine::World& world) {
+    if (const engine::Scene* scene = world.ActiveScene())
+        for (const auto& root : scene->Roots())
+            if (const HotspotReveal* reveal = root->GetComponent<HotspotReveal>()) return reveal;
+    return nullptr;
+}
+
+std::string RevealedNames(const HotspotReveal& reveal) {
+    std::string names;
+    for (const auto& object : reveal.Revealed())
+        if (object) names += (names.empty() ? "" : ", ") + object->Path();
+    return names.empty() ? "nothing outlined" : names;
+}
+
+CommandSpec ExpectRevealedCommand() {
+    return {"expect revealed @path|none", Words(3, 3),
+            [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
+                const HotspotReveal* reveal = ShownReveal(runner.Host().World());
+                const std::string seen = reveal ? RevealedNames(*reveal) : "no level shown";
+                if (c.words[2] == "none")
+                    return Expectation(c, runner, reveal && reveal->Revealed().empty(), "nothing outlined",
+                                       seen, failure);
+                if (c.words[2].size() < 2 || c.words[2][0] != '@') {
+                    failure = c.text + ": expects @path or none";
+                    return CommandOutcome::Refused;
+                }
+                const engine::GameObject* object = runner.Host().World().FindByPath(c.words[2].substr(1));
+                const bool held = reveal && object && reveal->IsRevealed(*object);
+                return Expectation(c, runner, held, c.words[2].substr(1) + " outlined", seen, failure);
+            }};
+}
+
 } // namespace
 
 void AddLevelCommands(CommandTable& table) {
+    table.emplace("expect revealed", ExpectRevealedCommand());
     table.emplace("win", EndLevelCommand(true));
     table.emplace("lose", EndLevelCommand(false));
     table.emplace("expect save", ExpectSaveCommand());

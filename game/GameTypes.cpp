@@ -9,6 +9,7 @@
 #include "game/launch/LaunchSettings.h"
 #include "game/launch/OpeningLevel.h"
 #include "game/launch/Welcome.h"
+#include "game/level/HotspotReveal.h"
 #include "game/level/KHStageTransitionBase.h"
 #include "game/level/KHStageTransitionDefault.h"
 #include "game/level/KHStageTransitionMachine.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     KHStageTransitionOld::Register();
     KHStageTransitionMachine::Register();
     LevelScene::Register();
+    HotspotReveal::Register();
     LaunchSettings::Register();
     Launch::Register();
     LaunchScene::Register();

@@ -1,5 +1,7 @@
 #include "game/level/LevelScene.h"
 
+#include "game/level/HotspotReveal.h"
+
 #include "game/core/KHEvent.h"
 #include "game/core/KHUIConfig.h"
 #include "game/core/KHUserDataManager.h"
@@ -35,6 +37,7 @@ void RaisePanelEvent(const char* tag, std::int32_t uiID) {
 } // namespace
 
 void LevelScene::Awake() {
+    gameObject().AddComponent<HotspotReveal>();
     showGameUI();
     subscribeGameOver();
 }

@@ -11,5 +11,7 @@ void SetUpPanel::Register() {
         .Field("ReplayBtn", &SetUpPanel::ReplayBtn)
         .Field("HomeBtn", &SetUpPanel::HomeBtn)
         .Field("HelpBtn", &SetUpPanel::HelpBtn)
-        .Field("AnswerBtn", &SetUpPanel::AnswerBtn);
+        .Field("AnswerBtn", &SetUpPanel::AnswerBtn)
+        .Field("RevealBtn", &SetUpPanel::RevealBtn)
+        .Field("RevealMark", &SetUpPanel::RevealMark);
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/Slider.h"
 
 // The settings panel's view: the volume with its sound on/off look, replay, title, help, and the
-// hint for a rewarded video.
+// hint for a rewarded video, and whether a long press outlines what can be tapped.
 class SetUpPanel : public GameUIChildView {
 public:
     engine::Ref<engine::RectTransform> Box;
@@ -22,6 +22,9 @@ public:
     engine::Ref<TLButtonScale> HomeBtn;
     engine::Ref<TLButtonScale> HelpBtn;
     engine::Ref<TLButtonScale> AnswerBtn;
+    // The long-press outlines of what can be tapped, on or off; the mark shows while on.
+    engine::Ref<TLButtonScale> RevealBtn;
+    engine::Ref<engine::GameObject> RevealMark;
 
     static void Register();
 };

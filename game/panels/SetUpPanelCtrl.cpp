@@ -3,6 +3,7 @@
 #include "game/core/KHExecuteTag.h"
 #include "game/core/KHUIConfig.h"
 #include "game/core/KHUserDataManager.h"
+#include "game/level/HotspotReveal.h"
 #include "game/level/LevelBaseCommand.h"
 #include "game/level/LevelManager.h"
 #include "game/panels/PanelScaleIn.h"
@@ -40,6 +41,7 @@ void SetUpPanelCtrl::created() {
     Listen<&SetUpPanelCtrl::onClickHome>(view->HomeBtn, this);
     Listen<&SetUpPanelCtrl::onClickHelp>(view->HelpBtn, this);
     Listen<&SetUpPanelCtrl::onClickAnswer>(view->AnswerBtn, this);
+    Listen<&SetUpPanelCtrl::onClickReveal>(view->RevealBtn, this);
     if (engine::Button* rate = view->RateBtn.Get())
         rate->onClick.AddListener(engine::Delegate<void()>::Bind<&SetUpPanelCtrl::onClickRate>(this));
 }
@@ -54,6 +56,7 @@ void SetUpPanelCtrl::showed() {
     // Like a drag: a different value runs onSoundValueChanged, the same one nothing.
     if (engine::Slider* slider = view->SoundSlider.Get())
         slider->SetValue(static_cast<float>(user.SoundVolume()) / 100.0f);
+    showRevealMark();
     PanelScaleIn::Play(view->Box.Get());
 }
 
@@ -81,6 +84,16 @@ void SetUpPanelCtrl::onSoundValueChanged(float num) {
     KHUserDataManager& user = KHUserDataManager::SP();
     user.SetSoundVolume(m_volume);
     user.SetIsSound(off);
+}
+
+void SetUpPanelCtrl::showRevealMark() {
+    if (SetUpPanel* view = View())
+        if (engine::GameObject* mark = view->RevealMark.Get()) mark->SetActive(HotspotReveal::Enabled());
+}
+
+void SetUpPanelCtrl::onClickReveal() {
+    HotspotReveal::SetEnabled(!HotspotReveal::Enabled());
+    showRevealMark();
 }
 
 void SetUpPanelCtrl::onClickReplay() {

@@ -21,6 +21,8 @@ public:
     void onClickHelp();
     void onClickHome();
     void onClickReplay();
+    // Turns the long-press outlines on or off for this install.
+    void onClickReveal();
     void onSoundValueChanged(float num);
     void updateUserData();
 
@@ -34,6 +36,7 @@ protected:
     void destoryed() override;
 
 private:
+    void showRevealMark();
     void onAnswerVideo(const std::string& tag, TLEventArgs args);
 
     bool m_soundDirty = false;

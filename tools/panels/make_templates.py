@@ -188,7 +188,7 @@ def answer_panel():
 # ---------------------------------------------------------------- settings
 def setup_panel():
     B = "SetUpPanel/Box/"
-    slider = obj("SoundSlider", [rt((50, 200), (340, 28)), image(WHITE, UI + "SetUp/SliderBack"),
+    slider = obj("SoundSlider", [rt((50, 260), (340, 28)), image(WHITE, UI + "SetUp/SliderBack"),
                                  {"type": "Slider", "value": 0.6, "fillRect": B + "SoundSlider/FillArea/Fill",
                                   "handleRect": B + "SoundSlider/HandleArea/Handle"}], [
         obj("FillArea", [stretch()], [obj("Fill", [rt(size=(0, 0), amin=(0, 0), amax=(0.6, 1)),
@@ -197,25 +197,30 @@ def setup_panel():
                                                        image(WHITE, UI + "SetUp/SliderHandle")])]),
     ])
     kids = [
-        obj("Ribbon", [rt((0, 320), (440, 100)), image(WHITE, UI + "SetUp/Title", raycast=False)], [
+        obj("Ribbon", [rt((0, 380), (440, 100)), image(WHITE, UI + "SetUp/Title", raycast=False)], [
             label("Title", L("Settings", "设置", "設定", "設定", "설정"), 40, WHITE, rect=stretch(10)),
         ]),
-        close_button("SetUpPanel", "SetUpPanel", (236, 346)),
-        obj("Sound", [rt((-200, 200), (80, 80)), image(WHITE, UI + "SetUp/SoundOn"),
+        close_button("SetUpPanel", "SetUpPanel", (236, 406)),
+        obj("Sound", [rt((-200, 260), (80, 80)), image(WHITE, UI + "SetUp/SoundOn"),
                       {"type": "TLButtonToggle", "m_interactable": False, "m_disableSp": UI + "SetUp/SoundOff"}]),
         slider,
-        button("Replay", (0, 75), (340, 96), TEAL, L("Replay level", "重玩本关", "重玩本關", "やり直す", "다시 하기"), 30,
+        button("Replay", (0, 135), (340, 96), TEAL, L("Replay level", "重玩本关", "重玩本關", "やり直す", "다시 하기"), 30,
                sprite="Common/ButtonWide"),
-        button("Home", (0, -40), (340, 96), TEAL, L("Title screen", "返回标题", "返回標題", "タイトルへ", "타이틀로"), 30,
+        button("Home", (0, 20), (340, 96), TEAL, L("Title screen", "返回标题", "返回標題", "タイトルへ", "타이틀로"), 30,
                sprite="Common/ButtonWide"),
-        button("Help", (0, -155), (340, 96), TEAL, L("How to play", "玩法说明", "玩法說明", "遊び方", "게임 방법"), 30,
+        button("Help", (0, -95), (340, 96), TEAL, L("How to play", "玩法说明", "玩法說明", "遊び方", "게임 방법"), 30,
                sprite="Common/ButtonWide"),
-        button("Answer", (0, -270), (340, 96), ORANGE, L("Hint (video)", "提示（看视频）", "提示（看影片）", "ヒント（動画）", "힌트 (영상)"), 30,
+        button("Answer", (0, -210), (340, 96), ORANGE, L("Hint (video)", "提示（看视频）", "提示（看影片）", "ヒント（動画）", "힌트 (영상)"), 30,
                sprite="Common/ButtonAlt"),
+        # Outlines of what can be tapped while a finger rests on the room: the mark shows it is on.
+        button("Reveal", (0, -325), (340, 96), TEAL, L("Outlines on hold", "长按显示可点处", "長按顯示可點處", "長押しで光る",
+                                                        "길게 눌러 표시"), 26, sprite="Common/ButtonWide", children=[
+            obj("Mark", [rt((-128, 0), (28, 28)), image((1.0, 0.84, 0.25, 1), raycast=False)])]),
     ]
     view = {"type": "SetUpPanel", "Box": "SetUpPanel/Box", "SoundToggle": B + "Sound", "SoundSlider": B + "SoundSlider",
-            "ReplayBtn": B + "Replay", "HomeBtn": B + "Home", "HelpBtn": B + "Help", "AnswerBtn": B + "Answer"}
-    root = obj("SetUpPanel", [stretch(), image(BACKDROP), view], [frame((560, 780), kids, "Box")])
+            "ReplayBtn": B + "Replay", "HomeBtn": B + "Home", "HelpBtn": B + "Help", "AnswerBtn": B + "Answer",
+            "RevealBtn": B + "Reveal", "RevealMark": B + "Reveal/Mark"}
+    root = obj("SetUpPanel", [stretch(), image(BACKDROP), view], [frame((560, 900), kids, "Box")])
     write("SetUpPanel", root)
 
 # ---------------------------------------------------------------- guide
