@@ -72,6 +72,7 @@ float VignetteShader::LitRadius(float strength) {
 }
 
 float VignetteShader::Darkness(float distance, float strength, float softness) {
+    if (strength <= 0) return 0;
     const float lit = LitRadius(strength);
     const float fade = std::max(softness, 1e-4f);
     return SmoothStep((distance - lit) / fade);
@@ -82,7 +83,9 @@ void VignetteShader::Draw(Renderer& renderer, const RenderImage& source, const M
     const Color color = material.GetColor(kColor, {0, 0, 0, 1});
     const Vec4 center = material.GetVector(kCenter, {0.5f, 0.5f, 0, 0});
     const Vec4 settings = material.GetVector(kSettings, {1, 0.01f, 0, 0});
-    if (color.a <= 0 || source.width <= 0 || source.height <= 0) return;
+    // The lowest strength an author can set is the switch that takes the darkness away, even with
+    // the centre off the picture.
+    if (settings.x <= 0 || color.a <= 0 || source.width <= 0 || source.height <= 0) return;
 
     const float w = static_cast<float>(source.width), h = static_cast<float>(source.height);
     // Screen-relative y runs up; the image's pixel rows run down.

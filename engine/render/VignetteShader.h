@@ -11,9 +11,10 @@ class Renderer;
 
 // The image pass of "Hidden/TLVignetteShader": the camera image, darkened towards
 // "_Vignette_Color" outside a lit circle around "_Vignette_Center" (screen-relative, 0 to 1 from
-// the bottom-left corner). "_Vignette_Settings" x is the strength: 0 or less darkens nothing on a
-// portrait screen, 1 leaves a circle of a quarter of the screen's height lit, 1.5 closes it; y is
-// the softness, the width of the fade in screen heights. The colour's alpha is how dark it gets.
+// the bottom-left corner). "_Vignette_Settings" x is the strength: 0 or less switches it off
+// wherever the centre lies, 1 leaves a circle of a quarter of the screen's height lit, 1.5 closes
+// it; y is the softness, the width of the fade in screen heights. The colour's alpha is how dark it
+// gets.
 class VignetteShader {
 public:
     static constexpr std::string_view kColor = "_Vignette_Color";

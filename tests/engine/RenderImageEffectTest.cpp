@@ -181,13 +181,14 @@ TEST(VignetteShaderTest, StrengthSetsTheLitRadiusAndSoftnessTheFade) {
         float distance, strength, softness, darkness;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 0.1f, 0.0f},    // the centre is lit
-        {0.25f, 1.0f, 0.1f, 0.0f},   // strength 1: lit to a quarter of the height
-        {0.30f, 1.0f, 0.1f, 0.5f},   // half way through the fade
-        {0.35f, 1.0f, 0.1f, 1.0f},   // past the fade
-        {0.57f, 0.0f, 0.1f, 0.0f},   // strength 0: lit out to 0.75, past a portrait screen's corners
-        {0.05f, 1.5f, 0.1f, 0.5f},   // strength 1.5: no lit circle, only the fade
-        {0.2501f, 1.0f, 0.0f, 1.0f}, // no softness: a hard edge
+        {0.0f, 1.0f, 0.1f, 0.0f},   // the centre is lit
+        {0.25f, 1.0f, 0.1f, 0.0f},  // strength 1: lit to a quarter of the height
+        {0.30f, 1.0f, 0.1f, 0.5f},  // half way through the fade
+        {0.35f, 1.0f, 0.1f, 1.0f},  // past the fade
+        {0.57f, 0.01f, 0.1f, 0.0f}, // strength 0.01: lit out to 0.745, past a portrait screen's corners
+        {2.0f, 0.0f, 0.1f, 0.0f},   // strength 0 or less: off, however far out
+        {2.0f, -0.01f, 0.1f, 0.0f},  {0.05f, 1.5f, 0.1f, 0.5f}, // strength 1.5: no lit circle, only the fade
+        {0.2501f, 1.0f, 0.0f, 1.0f},                            // no softness: a hard edge
     };
     for (const Case& c : cases)
         EXPECT_NEAR(engine::VignetteShader::Darkness(c.distance, c.strength, c.softness), c.darkness, 1e-3)
@@ -237,6 +238,10 @@ TEST_F(VignettePassTest, TheCentreRunsUpFromTheBottomAndMayLeaveTheImage) {
     material.SetVector(engine::VignetteShader::kCenter, {3, 3, 0, 0});
     system_->RenderFrame();
     EXPECT_TRUE(Near(At(100, 100), {128, 128, 191})) << "a centre far off the image darkens all of it";
+
+    material.SetVector(engine::VignetteShader::kSettings, {-0.01f, 0.1f, 0, 0});
+    system_->RenderFrame();
+    EXPECT_EQ(At(100, 100), (Rgb{255, 255, 255})) << "the lowest strength switches it off";
 }
 
 // ---------------------------------------------------------------- texture offset
