@@ -6,7 +6,21 @@
 #include "engine/events/ExecuteEvents.h"
 #include "engine/input/Input.h"
 
+#include <cmath>
+
 namespace engine {
+
+namespace {
+
+bool ApproximatelyZero(float v) {
+    return std::abs(v) < 1e-6f;
+}
+
+float Sign(float v) {
+    return v < 0 ? -1.0f : (v > 0 ? 1.0f : 0.0f);
+}
+
+} // namespace
 
 bool MouseState::AnyPressesThisFrame() const {
     for (const auto& b : buttons)
@@ -281,6 +295,95 @@ void PointerInputModule::ClearSelection() {
         HandlePointerExitAndEnter(*data, nullptr);
     ClearPointerData();
     if (EventSystem* system = eventSystem()) system->SetSelectedGameObject(nullptr, GetBaseEventData());
+}
+
+void PointerInputModule::ActivateModule() {
+    BaseInputModule::ActivateModule();
+    EventSystem* system = eventSystem();
+    if (!system) return;
+    GameObject* toSelect = system->currentSelectedGameObject();
+    if (!toSelect) toSelect = system->firstSelectedGameObject();
+    system->SetSelectedGameObject(toSelect, GetBaseEventData());
+}
+
+void PointerInputModule::DeactivateModule() {
+    BaseInputModule::DeactivateModule();
+    ClearSelection();
+}
+
+bool PointerInputModule::NavigationPressed(const NavigationInput& input) {
+    return Input::GetButtonDown(input.submitButton) || Input::GetButtonDown(input.cancelButton) ||
+           !ApproximatelyZero(Input::GetAxisRaw(input.horizontalAxis)) ||
+           !ApproximatelyZero(Input::GetAxisRaw(input.verticalAxis));
+}
+
+void PointerInputModule::ProcessNavigation(const NavigationInput& input) {
+    EventSystem* system = eventSystem();
+    if (!system) return;
+    const bool used = SendUpdateEventToSelectedObject();
+    if (system->sendNavigationEvents && !used && !SendMoveEventToSelectedObject(input))
+        SendSubmitEventToSelectedObject(input);
+}
+
+bool PointerInputModule::SendUpdateEventToSelectedObject() {
+    EventSystem* system = eventSystem();
+    GameObject* selected = system ? system->currentSelectedGameObject() : nullptr;
+    if (!selected) return false;
+    BaseEventData& data = GetBaseEventData();
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, data, ExecuteEvents::updateSelected);
+    return data.used();
+}
+
+Vec2 PointerInputModule::GetRawMoveVector(const NavigationInput& input) {
+    Vec2 move{Input::GetAxisRaw(input.horizontalAxis), Input::GetAxisRaw(input.verticalAxis)};
+    if (Input::GetButtonDown(input.horizontalAxis)) move.x = Sign(move.x);
+    if (Input::GetButtonDown(input.verticalAxis)) move.y = Sign(move.y);
+    return move;
+}
+
+bool PointerInputModule::SendMoveEventToSelectedObject(const NavigationInput& input) {
+    const float t = Time::UnscaledTime();
+    const Vec2 move = GetRawMoveVector(input);
+    if (ApproximatelyZero(move.x) && ApproximatelyZero(move.y)) {
+        consecutiveMoveCount_ = 0;
+        return false;
+    }
+    bool allow = Input::GetButtonDown(input.horizontalAxis) || Input::GetButtonDown(input.verticalAxis);
+    const bool similar = move.x * lastMoveVector_.x + move.y * lastMoveVector_.y > 0;
+    if (!allow) {
+        // The first repeat of a held direction waits longer than the ones after it.
+        if (similar && consecutiveMoveCount_ == 1)
+            allow = t > prevActionTime_ + input.repeatDelay;
+        else
+            allow = t > prevActionTime_ + 1.0f / input.inputActionsPerSecond;
+    }
+    if (!allow) return false;
+
+    AxisEventData& axis = GetAxisEventData(move.x, move.y, kMoveDeadZone);
+    if (axis.moveDir == MoveDirection::None) {
+        consecutiveMoveCount_ = 0;
+        return axis.used();
+    }
+    EventSystem* system = eventSystem();
+    ExecuteEvents::Execute<IMoveHandler>(system ? system->currentSelectedGameObject() : nullptr, axis,
+                                         ExecuteEvents::move);
+    if (!similar) consecutiveMoveCount_ = 0;
+    ++consecutiveMoveCount_;
+    prevActionTime_ = t;
+    lastMoveVector_ = move;
+    return axis.used();
+}
+
+bool PointerInputModule::SendSubmitEventToSelectedObject(const NavigationInput& input) {
+    EventSystem* system = eventSystem();
+    GameObject* selected = system ? system->currentSelectedGameObject() : nullptr;
+    if (!selected) return false;
+    BaseEventData& data = GetBaseEventData();
+    if (Input::GetButtonDown(input.submitButton))
+        ExecuteEvents::Execute<ISubmitHandler>(selected, data, ExecuteEvents::submit);
+    if (Input::GetButtonDown(input.cancelButton))
+        ExecuteEvents::Execute<ICancelHandler>(selected, data, ExecuteEvents::cancel);
+    return data.used();
 }
 
 } // namespace engine

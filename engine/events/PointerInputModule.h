@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -52,8 +53,30 @@ public:
 
     // Presses on the same handler closer than this count up as a multi-click.
     static constexpr float kMultiClickSeconds = 0.3f;
+    // An axis must lean further than this to count as a direction.
+    static constexpr float kMoveDeadZone = 0.6f;
+
+    // What navigation reads (axes and buttons by name) and how a held direction repeats: each
+    // module keeps these as its own settings fields.
+    struct NavigationInput {
+        std::string_view horizontalAxis;
+        std::string_view verticalAxis;
+        std::string_view submitButton;
+        std::string_view cancelButton;
+        float inputActionsPerSecond = 10;
+        float repeatDelay = 0.5f;
+    };
+
+    // Selects what was selected before, else the event system's first selected object.
+    void ActivateModule() override;
+    void DeactivateModule() override;
 
 protected:
+    // Whether the axes lean or submit or cancel went down this frame.
+    static bool NavigationPressed(const NavigationInput& input);
+    // An update to the selected object; unless that used it, a move along the axes (the first
+    // repeat of a held direction waits the delay, the next ones the rate), else submit and cancel.
+    void ProcessNavigation(const NavigationInput& input);
     // The record for `id`; creates it when `create` and missing. Returns whether it was created.
     bool GetPointerData(int id, PointerEventData*& data, bool create);
     void RemovePointerData(int id);
@@ -85,6 +108,11 @@ protected:
     void ClearSelection();
 
 private:
+    bool SendUpdateEventToSelectedObject();
+    bool SendMoveEventToSelectedObject(const NavigationInput& input);
+    bool SendSubmitEventToSelectedObject(const NavigationInput& input);
+    static Vec2 GetRawMoveVector(const NavigationInput& input);
+
     void RaycastFirstHit(PointerEventData& data);
     static FramePressState StateForMouseButton(int button);
 
@@ -93,6 +121,9 @@ private:
     std::vector<std::unique_ptr<PointerEventData>> pointerData_;
     std::vector<std::unique_ptr<PointerEventData>> spare_;
     MouseState mouseState_;
+    float prevActionTime_ = 0;
+    Vec2 lastMoveVector_{};
+    int consecutiveMoveCount_ = 0;
 };
 
 } // namespace engine

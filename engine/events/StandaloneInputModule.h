@@ -22,21 +22,14 @@ public:
     bool IsModuleSupported() override;
     bool ShouldActivateModule() override;
     void ActivateModule() override;
-    void DeactivateModule() override;
     void Process() override;
 
 private:
+    NavigationInput Navigation() const;
     void ProcessMouseEvent();
-    bool SendUpdateEventToSelectedObject();
-    bool SendMoveEventToSelectedObject();
-    bool SendSubmitEventToSelectedObject();
-    Vec2 GetRawMoveVector() const;
 
     Vec2 lastMousePosition_{};
     Vec2 mousePosition_{};
-    Vec2 lastMoveVector_{};
-    float prevActionTime_ = 0;
-    int consecutiveMoveCount_ = 0;
 };
 
 } // namespace engine

@@ -14,11 +14,8 @@ class TLInputModule : public engine::PointerInputModule {
 public:
     enum class InputMode { Mouse = 0, Buttons = 1 };
 
-    static constexpr float kMoveDeadZone = 0.6f;
-
     void Process() override;
     bool ShouldActivateModule() override;
-    void DeactivateModule() override;
     void ActivateModule() override;
     void UpdateModule() override;
     bool IsModuleSupported() override;
@@ -59,17 +56,10 @@ protected:
     void ProcessMouseEvent();
     void ProcessMouseEvent(int id);
 
-    bool SendUpdateEventToSelectedObject();
-    bool SendMoveEventToSelectedObject();
-    bool SendSubmitEventToSelectedObject();
-    engine::Vec2 GetRawMoveVector() const;
-
 private:
+    NavigationInput Navigation() const;
     bool Ignoring() const;
 
-    float m_PrevActionTime = 0;
-    engine::Vec2 m_LastMoveVector{};
-    int m_ConsecutiveMoveCount = 0;
     engine::Vec2 m_LastMousePosition{};
     engine::Vec2 m_MousePosition{};
     engine::Ref<engine::GameObject> m_CurrentFocusedGameObject;

@@ -270,17 +270,37 @@ TEST_P(InputModuleStopTest, NothingReachesAnyObjectAndRecordsStandStill) {
 INSTANTIATE_TEST_SUITE_P(InputModuleStops, InputModuleStopTest, ::testing::Values(Stop::Ban, Stop::NoFocus),
                          [](const auto& p) { return p.param == Stop::Ban ? "Ban" : "NoFocus"; });
 
-// Navigation in 30 ms frames, so no repeat falls exactly on an interval's end.
-class InputModuleNavigationTest : public InputModuleTest {
+// Both modules navigate through their shared base: the engine's and the game's, each with its
+// own settings fields. Navigation in 30 ms frames, so no repeat falls exactly on an interval's end.
+enum class Navigator { Engine, Game };
+
+std::ostream& operator<<(std::ostream& out, Navigator navigator) {
+    return out << (navigator == Navigator::Engine ? "Engine" : "Game");
+}
+
+class InputModuleNavigationTest : public InputModuleTest, public ::testing::WithParamInterface<Navigator> {
 protected:
     static constexpr float kStep = 0.03f;
 
     void SetUp() override {
         InputModuleTest::SetUp();
+        if (GetParam() == Navigator::Engine) {
+            tl->SetEnabled(false);
+            module->SetEnabled(true);
+        }
         engine::GameObject& field = Target("Field");
         nav = &Record<NavigationRecorder>(field);
         Frame();
         system->SetSelectedGameObject(&field);
+    }
+    engine::PointerInputModule* Navigating() const {
+        return GetParam() == Navigator::Engine ? static_cast<engine::PointerInputModule*>(module) : tl;
+    }
+    void ForceActive() const {
+        if (GetParam() == Navigator::Engine)
+            module->forceModuleActive = true;
+        else
+            tl->SetForceModuleActive(true);
     }
     void Step(int frames = 1) { Frames(frames, kStep); }
     // Seconds between consecutive moves.
@@ -299,7 +319,7 @@ protected:
     NavigationRecorder* nav = nullptr;
 };
 
-TEST_F(InputModuleNavigationTest, AHeldDirectionRepeatsAfterTheDelayThenAtTheRate) {
+TEST_P(InputModuleNavigationTest, AHeldDirectionRepeatsAfterTheDelayThenAtTheRate) {
     engine::Input::QueueKey(engine::KeyCode::RightArrow, true);
     Step(34); // about a second
     ASSERT_FALSE(nav->moves.empty());
@@ -308,7 +328,7 @@ TEST_F(InputModuleNavigationTest, AHeldDirectionRepeatsAfterTheDelayThenAtTheRat
     ExpectGaps(Gaps(), {0.51f, 0.12f, 0.12f, 0.12f, 0.12f});
 }
 
-TEST_F(InputModuleNavigationTest, ATurnWithoutANewPressWaitsOnlyTheRateThenTheDelayAgain) {
+TEST_P(InputModuleNavigationTest, ATurnWithoutANewPressWaitsOnlyTheRateThenTheDelayAgain) {
     engine::Input::QueueKey(engine::KeyCode::RightArrow, true);
     Step(18); // the press move and the first repeat, in the last of these frames
     ASSERT_EQ(nav->moves.size(), 2u);
@@ -322,13 +342,31 @@ TEST_F(InputModuleNavigationTest, ATurnWithoutANewPressWaitsOnlyTheRateThenTheDe
     ExpectGaps(Gaps(), {0.51f, 0.12f, 0.51f, 0.12f, 0.12f});
 }
 
-TEST_F(InputModuleNavigationTest, SubmitAndCancelGoToTheSelectedObject) {
+TEST_P(InputModuleNavigationTest, SubmitAndCancelGoToTheSelectedObject) {
     log.clear();
     engine::Input::QueueKey(engine::KeyCode::Return, true);
     engine::Input::QueueKey(engine::KeyCode::Escape, true);
     Step();
     EXPECT_EQ(log, (Lines{"update", "submit", "cancel"}));
 }
+
+TEST_P(InputModuleNavigationTest, ActivationSelectsTheFirstSelectedObjectAndDeactivationClearsIt) {
+    engine::GameObject& field = Target("Field2");
+    system->SetSelectedGameObject(nullptr);
+    system->SetFirstSelectedGameObject(&field);
+    ForceActive();
+    // Activation happens when the event system changes module: make it choose again.
+    Navigating()->DeactivateModule();
+    system->SetSelectedGameObject(nullptr);
+    Navigating()->ActivateModule();
+    EXPECT_EQ(system->currentSelectedGameObject(), &field);
+    Navigating()->DeactivateModule();
+    EXPECT_EQ(system->currentSelectedGameObject(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(InputModuleNavigation, InputModuleNavigationTest,
+                         ::testing::Values(Navigator::Engine, Navigator::Game),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(InputModuleTest, ActivationSelectsTheFirstSelectedObjectAndDeactivationClearsIt) {
     engine::GameObject& field = Target("Field");
