@@ -13,7 +13,8 @@ namespace {
 
 struct Cache {
     std::filesystem::path root = "content";
-    std::map<std::string, std::unique_ptr<Object>, std::less<>> assets;
+    // Shared, so that what a holder keeps (Hold) outlives a clear.
+    std::map<std::string, std::shared_ptr<Object>, std::less<>> assets;
     std::map<std::string, std::string, std::less<>> failedAssets; // logged once
     std::set<std::string, std::less<>> loadingAssets;             // being read: a reference back is a loop
     std::map<std::string, nlohmann::json, std::less<>> json;
@@ -132,8 +133,12 @@ const nlohmann::json* Resources::LoadJson(std::string_view path, std::string& er
 }
 
 Object* Resources::LoadAsset(std::string_view path) {
+    return HoldAsset(path).get();
+}
+
+std::shared_ptr<Object> Resources::HoldAsset(std::string_view path) {
     auto& state = State();
-    if (auto it = state.assets.find(path); it != state.assets.end()) return it->second.get();
+    if (auto it = state.assets.find(path); it != state.assets.end()) return it->second;
     if (state.failedAssets.contains(path)) return nullptr;
     if (Locate(path, {".json"}).empty()) return nullptr; // missing optional assets are silent
     if (state.loadingAssets.contains(path)) {
@@ -149,9 +154,7 @@ Object* Resources::LoadAsset(std::string_view path) {
         state.failedAssets.emplace(std::string(path), error);
         return nullptr;
     }
-    Object* raw = asset.get();
-    state.assets.emplace(std::string(path), std::move(asset));
-    return raw;
+    return state.assets.emplace(std::string(path), std::move(asset)).first->second;
 }
 
 Object* Resources::LoadObject(std::string_view path) {

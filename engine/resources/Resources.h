@@ -15,8 +15,8 @@
 namespace engine {
 
 // The content folder, read by resource path: a path without its extension, '/' separated,
-// relative to the folder ("Configs/LevelCfg", "Scenes/Welcome"). Loaded assets are kept
-// until the run ends, as the game never unloads them.
+// relative to the folder ("Configs/LevelCfg", "Scenes/Welcome"). Loaded assets are kept until
+// the cache is cleared (a new content root, tests); an asset kept longer is held with Hold.
 class Resources {
 public:
     static void SetRoot(std::filesystem::path root);
@@ -32,8 +32,15 @@ public:
 
     // A settings asset by resource path, or null when the file is missing, is not one, or
     // its type is not T. Errors in the file are logged once, naming the file and the place.
+    // The pointer is the cache's: it is valid until the cache is cleared.
     template <class T> static T* Load(std::string_view path) { return dynamic_cast<T*>(LoadAsset(path)); }
     static Object* LoadAsset(std::string_view path);
+    // As Load, for a holder that outlives a cache clear or a change of root: the asset stays
+    // alive with its holder, and a later Load or Hold reads the content anew.
+    template <class T> static std::shared_ptr<T> Hold(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(HoldAsset(path));
+    }
+    static std::shared_ptr<Object> HoldAsset(std::string_view path);
 
     // Any asset by resource path: a settings asset, else whatever a registered kind finds there
     // (sprites, sounds: the engine registers its kinds with its types). Null when nothing is there.

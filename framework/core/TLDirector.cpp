@@ -74,7 +74,7 @@ TLDirector::~TLDirector() {
 
 void TLDirector::_init() {
     // 1. The settings asset; without it nothing else is created.
-    m_EngineConfig = engine::Resources::Load<TLEngineConfig>(TLEngineConfig::TLEngineConfigFileName);
+    m_EngineConfig = engine::Resources::Hold<TLEngineConfig>(TLEngineConfig::TLEngineConfigFileName);
     if (!m_EngineConfig) throw TLBootError(MissingConfigMessage);
 
     // 2-3. The event bus and the scheduler.

@@ -73,7 +73,7 @@ public:
     void StopRoutine(const std::string& methodName);
 
     engine::Scene* CurScene() const;
-    const TLEngineConfig* EngineConfig() const { return m_EngineConfig; }
+    const TLEngineConfig* EngineConfig() const { return m_EngineConfig.get(); }
     float MatchWidthOrHeight() const { return m_MatchWidthOrHeight; }
     float UIScale() const { return m_UIScale; }
     float CameraSize() const { return m_CameraSize; }
@@ -105,7 +105,8 @@ private:
     engine::Ref<TLInputModule> m_TLInputModule;
     engine::Ref<TLUICanvas> m_TLUICanvas;
     engine::Ref<engine::Camera> m_MainCamera;
-    TLEngineConfig* m_EngineConfig = nullptr; // owned by the resource cache
+    // Held: a cache clear or a new content root while the director runs leaves it as it booted.
+    std::shared_ptr<TLEngineConfig> m_EngineConfig;
     float m_MatchWidthOrHeight = 0;
     float m_CameraSize = 5;
     float m_UIScale = 1;

@@ -6,23 +6,26 @@
 #include <memory>
 
 namespace {
-KHConfig*& Loaded() {
-    static KHConfig* loaded = nullptr; // owned by the resource cache
+// Held, so that a cache clear or a new content root leaves it readable until Reset.
+std::shared_ptr<KHConfig>& Loaded() {
+    static std::shared_ptr<KHConfig> loaded;
     return loaded;
 }
 } // namespace
 
 KHConfig& KHConfig::SP() {
-    KHConfig*& loaded = Loaded();
-    if (!loaded) loaded = engine::Resources::Load<KHConfig>(ResourcePath);
+    std::shared_ptr<KHConfig>& loaded = Loaded();
+    if (!loaded) loaded = engine::Resources::Hold<KHConfig>(ResourcePath);
     if (!loaded) {
         engine::Resources::Provide(ResourcePath, std::make_unique<KHConfig>());
-        loaded = engine::Resources::Load<KHConfig>(ResourcePath);
+        loaded = engine::Resources::Hold<KHConfig>(ResourcePath);
     }
     return *loaded;
 }
 
-void KHConfig::Reset() { Loaded() = nullptr; }
+void KHConfig::Reset() {
+    Loaded().reset();
+}
 
 void KHConfig::Register() {
     engine::TypeBuilder<KHConfig>("KHConfig")

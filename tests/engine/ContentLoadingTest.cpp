@@ -539,6 +539,20 @@ TEST_F(ContentLoadingTest, DocumentShapeErrorsAreRefused) {
     }
 }
 
+TEST_F(ContentLoadingTest, AHeldSettingsAssetOutlivesACacheClearAndTheNextLoadReadsTheFileAgain) {
+    const std::shared_ptr<TestTuning> held = engine::Resources::Hold<TestTuning>("Settings/Tuning");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held.get(), engine::Resources::Load<TestTuning>("Settings/Tuning")); // the cache's own
+    held->title = "changed while held";
+    engine::Resources::ClearCache();
+    EXPECT_EQ(held->title, "changed while held");
+    TestTuning* reread = engine::Resources::Load<TestTuning>("Settings/Tuning");
+    ASSERT_NE(reread, nullptr);
+    EXPECT_NE(reread, held.get());
+    EXPECT_EQ(reread->title, "tuned");
+    EXPECT_EQ(engine::Resources::Hold<OtherSettings>("Settings/Tuning"), nullptr);
+}
+
 TEST_F(ContentLoadingTest, SettingsAssetsLoadByResourcePathAndType) {
     TestTuning* tuning = engine::Resources::Load<TestTuning>("Settings/Tuning");
     ASSERT_NE(tuning, nullptr);

@@ -123,6 +123,21 @@ TEST_F(DirectorTest, BootCreatesServicesHostAndRunsTheLauncherOnce) {
     EXPECT_EQ(TLDirector::SP->MatchWidthOrHeight(), 0);
 }
 
+// The director reads its settings for the whole run; a new content root or a cleared cache once
+// left it reading freed memory.
+TEST_F(DirectorTest, ItsSettingsStayAsBootedThroughACacheClearAndANewRoot) {
+    Boot("boot");
+    const TLEngineConfig* config = TLDirector::SP->EngineConfig();
+    ASSERT_NE(config, nullptr);
+    const auto resolution = config->ReferenceResolution();
+    const std::string launcher = config->LaunchClassName();
+    engine::Resources::SetRoot(Fixture("missing-settings"));
+    engine::Resources::ClearCache();
+    EXPECT_EQ(TLDirector::SP->EngineConfig(), config);
+    EXPECT_EQ(config->ReferenceResolution(), resolution);
+    EXPECT_EQ(config->LaunchClassName(), launcher);
+}
+
 // A resolution of no size once reached the renderer as a camera a ten-thousandth of a unit high.
 TEST_F(DirectorTest, AReferenceResolutionOfNoSizeIsRefusedWithOneLineAndTheDefaultUsed) {
     const auto content = std::filesystem::temp_directory_path() / "lockroom-bad-resolution";

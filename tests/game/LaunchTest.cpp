@@ -46,6 +46,17 @@ TEST_F(LaunchTest, FirstRunGoesToTheOpeningLevelAndLaterRunsToTheTitle) {
     EXPECT_EQ(ActiveScene(), "Welcome");
 }
 
+// The game's settings are read once; a cleared cache (a new content root) once left them freed.
+TEST_F(LaunchTest, TheGameSettingsStayReadableThroughACacheClearUntilReset) {
+    KHConfig& config = KHConfig::SP();
+    const std::string audioRoot = config.m_AudioRootPath;
+    engine::Resources::ClearCache();
+    EXPECT_EQ(&KHConfig::SP(), &config);
+    EXPECT_EQ(KHConfig::AudioRootPath(), audioRoot);
+    KHConfig::Reset();
+    EXPECT_EQ(KHConfig::AudioRootPath(), audioRoot) << "read again from the same content";
+}
+
 TEST_F(LaunchTest, StartUpWiresTheGame) {
     EXPECT_FALSE(engine::Input::MultiTouchEnabled());
     EXPECT_EQ(UIConfig::m_UIMaps.size(), 10u);

@@ -216,7 +216,7 @@ private:
         StartWorld();
         engine::Input::SetMultiTouchEnabled(true);
         engine::PlayerPrefs::Reload();
-        KHConfig::Reset(); // the cache it pointed into is gone
+        KHConfig::Reset(); // read again from this content folder
         ClearTables();
         Welcome::isFirst = true;
         UserXY::init_TLPluginSDK = false;

@@ -96,7 +96,7 @@ protected:
         std::filesystem::create_directories(dir_);
         engine::Platform::SetPersistentDataPath(dir_);
 
-        KHConfig::Reset(); // the cache it pointed into is gone
+        KHConfig::Reset(); // read again from this content folder
         LevelManager::SP().Restart();
         LevelManager::SP().SetLevelTable(Levels());
         KHUserDataManager::SP().SetLevelTable(Levels());

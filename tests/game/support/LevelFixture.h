@@ -93,7 +93,7 @@ protected:
         std::filesystem::create_directories(dir_);
         engine::Platform::SetPersistentDataPath(dir_);
 
-        KHConfig::Reset(); // the cache it pointed into is gone
+        KHConfig::Reset(); // read again from this content folder
         Boot(std::string(LOCKROOM_FIXTURES_DIR) + "/../game/support/levels");
 
         TLExecuteMgr::SP().Init(KHExecuteTag::TagMaxNum);
