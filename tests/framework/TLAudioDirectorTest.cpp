@@ -17,6 +17,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
 
+#include "support/BootedWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,42 +26,32 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // Starts the background music during start-up, as the game's launcher does.
 class AudioTestLaunch : public TLLaunchApp {
 public:
     void StartUp() override { TLAudioManager::SP->PlayMusic("Music/S121bj000"); }
 };
 
-class TLAudioDirectorTest : public ::testing::Test {
+class TLAudioDirectorTest : public test_support::BootedWorld {
 protected:
+    TLAudioDirectorTest() {
+        screen_[0] = 1080;
+        screen_[1] = 1920;
+    }
     void SetUp() override {
-        engine::Time::Reset();
+        StartWorld();
         engine::Audio::UseSilent();
-        engine::RegisterEngineTypes();
-        RegisterFrameworkTypes();
         engine::TypeRegistry::Instance().AddClass<AudioTestLaunch, TLLaunchApp>("Tests", "AudioTestLaunch");
-        engine::Screen::SetSize(1080, 1920);
-        engine::Resources::SetRoot(std::string(LOCKROOM_FIXTURES_DIR) + "/audio");
-        world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
         trace_ = engine::Trace::AddListener([this](const nlohmann::json& e) {
             if (e["type"] == "audio") entries_.push_back(e);
         });
-        TLDirector::Initialize();
+        Boot(std::string(LOCKROOM_FIXTURES_DIR) + "/audio");
     }
     void TearDown() override {
         engine::Trace::RemoveListener(trace_);
-        TLDirector::Shutdown();
-        world_.reset();
-        engine::Resources::SetRoot("content");
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world_->Frame(kFrame);
+        EndWorld();
     }
 
-    std::unique_ptr<engine::World> world_;
     std::vector<nlohmann::json> entries_;
     int trace_ = 0;
 };
