@@ -26,8 +26,8 @@ constexpr const char* kUsage =
     "  bench [benchmark flags]   run the performance scenarios\n"
     "  monkey [--sessions N] [--seed S] [--jobs J] [--out DIR]\n"
     "                            random sessions of taps, drags, back keys and kills, each checked\n"
-    "                            (no crash, the save decodes, no progress lost, no temporary left);\n"
-    "                            a failing one is written to DIR/monkey-failure-SEED to replay\n";
+    "                            (no crash or error, the save decodes, no progress lost, no temporary\n"
+    "                            left); a failing one is written to DIR/monkey-failure-SEED to replay\n";
 constexpr const char* kOptions =
     "options: --content DIR  --data-dir DIR  --lang CODE  --screen WxH  --seed N  --scene NAME  --key KEY\n"
     "         --input mouse|touch (play: the mouse as the mouse, or as finger 0, the default)\n"

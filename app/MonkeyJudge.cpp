@@ -116,6 +116,7 @@ std::string MonkeyJudge::SaveVerdict(const MonkeyEnd& end) const {
 
 std::string MonkeyJudge::Verdict(const MonkeyEnd& end) const {
     if (std::string crash = CrashVerdict(end); !crash.empty()) return crash;
+    if (!end.firstError.empty()) return "logged an error: " + end.firstError;
     return SaveVerdict(end);
 }
 

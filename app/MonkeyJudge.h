@@ -18,11 +18,12 @@ struct MonkeyEnd {
     int code = 0;              // the exit code or the signal
     bool killExpected = false; // its script kills it, or the monkey sent a kill
     std::string errors;        // the first lines it wrote on standard error
+    std::string firstError;    // its first "error: " line, if it logged one
 };
 
 // The monkey's invariants over the save folder one lane of sessions plays in: no crash, the save
-// decodes, progress never goes backwards, no temporary file left once a run ends by itself, and
-// no save ever set aside as damaged.
+// decodes, progress never goes backwards, no temporary file left once a run ends by itself, no
+// save ever set aside as damaged, and no error logged (a scene that cannot load, a broken table).
 class MonkeyJudge {
 public:
     MonkeyJudge(Options options, std::filesystem::path dataDir);

@@ -46,6 +46,15 @@ std::string FirstErrors(const std::filesystem::path& file) {
     return text;
 }
 
+// The first error the session logged (the console gets warnings and errors, one a line).
+std::string FirstErrorLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.starts_with("error: ")) return line.substr(0, kErrorsShown);
+    return {};
+}
+
 bool ReplaceFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
     std::error_code ec;
     std::filesystem::remove_all(to, ec);
@@ -175,6 +184,7 @@ bool MonkeyRunner::Poll(Lane& lane, MonkeyEnd& end) {
         lane.pid = -1;
         end.killExpected = lane.session->KilledByScript() || lane.outsideKillSent;
         end.errors = FirstErrors(lane.folder / kErrorsName);
+        end.firstError = FirstErrorLine(lane.folder / kErrorsName);
         return true;
     }
     const auto running = Clock::now() - lane.started;
@@ -187,7 +197,7 @@ bool MonkeyRunner::Poll(Lane& lane, MonkeyEnd& end) {
         ::kill(lane.pid, SIGKILL);
         ::waitpid(lane.pid, &status, 0);
         lane.pid = -1;
-        end = MonkeyEnd{MonkeyEnd::How::Hung, 0, false, FirstErrors(lane.folder / kErrorsName)};
+        end = MonkeyEnd{MonkeyEnd::How::Hung, 0, false, FirstErrors(lane.folder / kErrorsName), ""};
         return true;
     }
     return false;

@@ -142,7 +142,7 @@ TEST_F(MonkeyJudgeFolderTest, ASessionThatKeptEverythingPasses) {
     EXPECT_THAT(judge.Verdict({}), IsEmpty());
     judge.Before();
     Put("UserData.tellar.tmp-123", "half");
-    EXPECT_THAT(judge.Verdict({app::MonkeyEnd::How::Signalled, SIGKILL, true, ""}), IsEmpty())
+    EXPECT_THAT(judge.Verdict({app::MonkeyEnd::How::Signalled, SIGKILL, true, "", ""}), IsEmpty())
         << "a kill may leave a temporary for the next start to clear";
 }
 
@@ -155,10 +155,24 @@ TEST_F(MonkeyJudgeFolderTest, EachBrokenInvariantIsNamed) {
         const char* verdict;
     };
     const std::vector<Case> cases = {
-        {"a crash", {How::Signalled, SIGSEGV, false, "boom"}, nullptr, "crashed (Segmentation fault): boom"},
-        {"a kill nobody sent", {How::Signalled, SIGKILL, false, ""}, nullptr, "killed without being asked"},
-        {"an error exit", {How::Exited, 2, false, "error: bad"}, nullptr, "exited with code 2: error: bad"},
-        {"a hang", {How::Hung, 0, false, ""}, nullptr, "the run hung"},
+        {"a crash",
+         {How::Signalled, SIGSEGV, false, "boom", ""},
+         nullptr,
+         "crashed (Segmentation fault): boom"},
+        {"a kill nobody sent",
+         {How::Signalled, SIGKILL, false, "", ""},
+         nullptr,
+         "killed without being asked"},
+        {"an error exit",
+         {How::Exited, 2, false, "error: bad", "error: bad"},
+         nullptr,
+         "exited with code 2: error: bad"},
+        {"a hang", {How::Hung, 0, false, "", ""}, nullptr, "the run hung"},
+        {"an error logged",
+         {How::Exited, 0, false, "error: Scene 'Welcome' couldn't be loaded",
+          "error: Scene 'Welcome' couldn't be loaded"},
+         nullptr,
+         "logged an error: error: Scene 'Welcome'"},
         {"a save that does not decode",
          {},
          [](const auto& t) { t.Put("UserData.tellar", "garbage"); },
