@@ -21,6 +21,20 @@
 
 namespace app {
 
+namespace {
+
+// "18: drag BrassKey Door 20": the line and its words, objects by their own names, so it fits a thumbnail.
+std::string StepCaption(const ScriptCommand& command) {
+    std::string caption = std::to_string(command.line) + ":";
+    for (const std::string& word : command.words) {
+        const auto slash = word.rfind('/');
+        caption += " " + (word.front() == '@' && slash != std::string::npos ? word.substr(slash + 1) : word);
+    }
+    return caption;
+}
+
+} // namespace
+
 nlohmann::json VerifyResult::ToJson() const {
     return {
         {"passed", passed}, {"frames", frames}, {"seconds", seconds}, {"failure", failure}, {"trace", trace}};
@@ -133,10 +147,12 @@ VerifyResult VerifyCase::Run(const std::filesystem::path& dataDir, const std::st
         } else if (LevelEntry(runner).Enter(spec_.level, result.failure)) {
             // A picture of what the player sees before each action, and of the end.
             auto picture = [&](const ScriptCommand& command) {
-                if (drawing && Walkthrough::IsAction(command)) contact.Add(host.Snapshot().get());
+                if (drawing && Walkthrough::IsAction(command))
+                    contact.Add(host.Snapshot().get(), StepCaption(command));
             };
             const CommandOutcome outcome = runner.Run(walkthrough_.Commands(), result.failure, picture);
-            if (drawing) contact.Add(host.Snapshot().get());
+            if (drawing)
+                contact.Add(host.Snapshot().get(), outcome == CommandOutcome::Done ? "end" : "stopped");
             result.passed = outcome == CommandOutcome::Done && RecordShowsWin(result.failure);
             if (drawing && !contact.Save(sheet, error)) {
                 result.passed = false;

@@ -181,7 +181,7 @@ TEST_F(VerifyTest, ContactSheetHasAThumbnailPerPictureInRowsOfSix) {
     ASSERT_TRUE(written);
     const int gap = app::ContactSheet::Gap, width = app::ContactSheet::ThumbnailWidth;
     EXPECT_EQ(written->w, gap + 6 * (width + gap));
-    EXPECT_EQ(written->h, gap + 2 * (width * 1280 / 720 + gap));
+    EXPECT_EQ(written->h, gap + 2 * (width * 1280 / 720 + app::ContactSheet::CaptionHeight + gap));
 }
 
 TEST_F(VerifyTest, BadArgumentsExitTwoBeforeAnyRun) {
