@@ -50,8 +50,11 @@ void ChannelManager::Init(std::string_view platformPath) {
     }
     m_ChosenChannel = row->Name;
     const auto links = engine::Resources::LoadText(row->ChannelCfgPath);
-    if (!links) engine::Log::Error(row->ChannelCfgPath + ": no such table (channel \"" + row->Name + "\")");
-    ChannelInfoVoCfgMgr::SP().Init(TextOf(links));
+    // A missing table is said once, by this line that names the channel, and stays empty.
+    if (!links)
+        engine::Log::Error(row->ChannelCfgPath + ": no such table (channel \"" + row->Name + "\")");
+    else
+        ChannelInfoVoCfgMgr::SP().Init(TextOf(links));
     m_Platform = engine::TypeRegistry::Instance().Create<ChannelPlatform>("", row->ClassName);
     if (!m_Platform)
         engine::Log::Warning("Channel \"" + row->Name + "\": no channel platform class \"" + row->ClassName +

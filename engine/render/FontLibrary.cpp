@@ -186,15 +186,29 @@ Vec2 FontLibrary::PreferredSize(std::string_view text, const TextStyle& style) {
             static_cast<float>(LineHeight(style) * static_cast<int>(lines.size()))};
 }
 
+SDL_Point FontLibrary::TextureExtent(const std::vector<Line>& lines, const TextStyle& style) {
+    int width = static_cast<int>(style.width + 0.5f);
+    for (const Line& l : lines)
+        width = std::max(width, l.width);
+    return {width, LineHeight(style) * static_cast<int>(lines.size())};
+}
+
+Vec2 FontLibrary::TextureSize(std::string_view text, const TextStyle& style) {
+    if (text.empty() || !Face(style.font, style.fontSize)) return {0, 0};
+    std::vector<Line> lines;
+    BreakLines(text, style, lines);
+    const SDL_Point extent = TextureExtent(lines, style);
+    if (extent.x <= 0 || extent.y <= 0) return {0, 0};
+    return {static_cast<float>(extent.x), static_cast<float>(extent.y)};
+}
+
 std::unique_ptr<Texture> FontLibrary::Rasterise(std::string_view text, const TextStyle& style) {
     if (text.empty() || !Face(style.font, style.fontSize)) return nullptr;
     std::vector<Line> lines;
     BreakLines(text, style, lines);
-    int width = static_cast<int>(style.width + 0.5f);
-    for (const Line& l : lines)
-        width = std::max(width, l.width);
+    const SDL_Point extent = TextureExtent(lines, style);
+    const int width = extent.x, height = extent.y;
     const int lineHeight = LineHeight(style);
-    const int height = lineHeight * static_cast<int>(lines.size());
     if (width <= 0 || height <= 0) return nullptr;
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!target) return nullptr;

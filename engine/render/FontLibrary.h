@@ -44,6 +44,8 @@ public:
     // White glyphs on transparent pixels; lines aligned within style.width when it is wider.
     // Null for empty text or when no face opens.
     std::unique_ptr<Texture> Rasterise(std::string_view text, const TextStyle& style);
+    // The size Rasterise's texture has, found by measuring only; {0, 0} when it gives none.
+    Vec2 TextureSize(std::string_view text, const TextStyle& style);
 
     // Exposed for tests: the runs and lines the text breaks into.
     void SplitRuns(std::string_view text, const TextStyle& style, std::vector<Run>& out);
@@ -57,6 +59,8 @@ private:
     TTF_Font* Open(const std::string& file, int size);
     TTF_Font* ChooseFace(TTF_Font* primary, TTF_Font* cjk, char32_t codepoint) const;
     int RunWidth(std::string_view text, const TextStyle& style, std::size_t begin, std::size_t end);
+    // Lines at least as wide as the style's box, one line height each.
+    SDL_Point TextureExtent(const std::vector<Line>& lines, const TextStyle& style);
 
     struct FontCloser {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }

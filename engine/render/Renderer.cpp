@@ -7,17 +7,18 @@
 
 namespace engine {
 
+SDL_FRect Renderer::TextPlacement(const SDL_FRect& box, float width, float height, const TextStyle& style) {
+    return {box.x + (box.w - width) * 0.5f * static_cast<float>(style.Column()),
+            box.y + (box.h - height) * 0.5f * static_cast<float>(style.Row()), width, height};
+}
+
 void Renderer::DrawText(TextBlock& text, const SDL_FRect& box, float scale) {
     const Texture* texture = text.GetTexture();
     if (!texture) return;
     const TextStyle& style = text.Style();
-    const float w = static_cast<float>(texture->Width()) * scale;
-    const float h = static_cast<float>(texture->Height()) * scale;
     QuadPlacement q;
-    q.dest.w = w;
-    q.dest.h = h;
-    q.dest.x = box.x + (box.w - w) * 0.5f * static_cast<float>(style.Column());
-    q.dest.y = box.y + (box.h - h) * 0.5f * static_cast<float>(style.Row());
+    q.dest = TextPlacement(box, static_cast<float>(texture->Width()) * scale,
+                           static_cast<float>(texture->Height()) * scale, style);
     q.color = style.color;
     DrawQuad(*texture, SDL_Rect{0, 0, texture->Width(), texture->Height()}, q);
 }

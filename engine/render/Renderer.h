@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderImage.h"
+#include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -58,6 +59,8 @@ public:
     // The text laid out in `box` (output pixels) by its style's alignment, scaled by `scale`
     // (output pixels per reference pixel).
     void DrawText(TextBlock& text, const SDL_FRect& box, float scale = 1);
+    // Where DrawText puts text of that drawn size (output pixels) in `box`.
+    static SDL_FRect TextPlacement(const SDL_FRect& box, float width, float height, const TextStyle& style);
 
     // A copy of the last frame in RGBA32; null when the backend cannot read back.
     virtual SurfacePtr ReadPixels() = 0;

@@ -26,6 +26,10 @@ public:
 
     // Null for empty text.
     Texture* GetTexture();
+    // The size of GetTexture's texture, measured without rasterising when it is not made yet:
+    // a caller can leave text that would fall outside the screen unmade.
+    Vec2 TextureSize();
+    bool HasTexture() const { return texture_ != nullptr; }
     // The size the text wants, in reference pixels.
     Vec2 PreferredSize();
 
@@ -34,6 +38,8 @@ private:
     TextStyle style_;
     std::unique_ptr<Texture> texture_;
     bool dirty_ = true;
+    Vec2 size_{};
+    bool sizeDirty_ = true;
 };
 
 } // namespace engine

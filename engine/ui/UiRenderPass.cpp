@@ -187,7 +187,21 @@ void UiRenderPass::DrawLabel(Renderer& renderer, Text& text, const UiDrawLayer& 
     style.lineSpacing = text.lineSpacing;
     if (!(block.Style() == style)) block.SetStyle(style);
     if (block.Text() != text.text) block.SetText(text.text);
+    // A label wholly off the screen is not rasterised: a list of thousands of rows keeps textures
+    // for the rows shown, not for every one.
+    const Vec2 size = block.TextureSize();
+    if (!OnScreen(Renderer::TextPlacement(box, size.x * scale, size.y * scale, style))) return;
     renderer.DrawText(block, box, scale);
+}
+
+std::size_t UiRenderPass::RasterisedLabels() const {
+    return static_cast<std::size_t>(std::count_if(
+        labels_.begin(), labels_.end(), [](const auto& entry) { return entry.second.second.HasTexture(); }));
+}
+
+bool UiRenderPass::OnScreen(const SDL_FRect& rect) const {
+    return rect.x < static_cast<float>(width_) && rect.y < static_cast<float>(height_) &&
+           rect.x + rect.w > 0 && rect.y + rect.h > 0;
 }
 
 void UiRenderPass::ForgetDestroyedLabels() {

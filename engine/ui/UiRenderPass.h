@@ -30,6 +30,8 @@ public:
     // Above world sprites, below full-screen image effects that use higher orders.
     int Order() const override { return 0; }
     void Render(Renderer& renderer, const CameraView& world) override;
+    // Labels holding a rasterised texture.
+    std::size_t RasterisedLabels() const;
 
 private:
     class FontMeasurer : public TextMeasurer {
@@ -43,6 +45,7 @@ private:
     void DrawMesh(Renderer& renderer, const UiDrawItem& item, const UiDrawLayer& layer);
     void DrawLabel(Renderer& renderer, Text& text, const UiDrawLayer& layer);
     SDL_FPoint ToPixels(const UiDrawLayer& layer, Vec3 world) const;
+    bool OnScreen(const SDL_FRect& rect) const;
     void ForgetDestroyedLabels();
 
     std::shared_ptr<const UiSystem> ui_;

@@ -1,5 +1,6 @@
 #include "game/core/KHConfig.h"
 
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TypeBuilder.h"
 
@@ -17,6 +18,10 @@ KHConfig& KHConfig::SP() {
     std::shared_ptr<KHConfig>& loaded = Loaded();
     if (!loaded) loaded = engine::Resources::Hold<KHConfig>(ResourcePath);
     if (!loaded) {
+        // A file that is there but cannot be used has had its line from the loader.
+        if (engine::Resources::Locate(ResourcePath, {".json"}).empty())
+            engine::Log::Warning(std::string(ResourcePath) +
+                                 ".json: missing; the game's default settings are used");
         engine::Resources::Provide(ResourcePath, std::make_unique<KHConfig>());
         loaded = engine::Resources::Hold<KHConfig>(ResourcePath);
     }

@@ -17,7 +17,8 @@ public:
     float m_KHStageTransitionInterval = 8.55f;
     std::string m_AudioRootPath = "Audio/";
 
-    // The loaded asset; a fresh default one when the resource is missing, so callers always get values.
+    // The loaded asset; a fresh default one (and one line naming the file) when the resource is
+    // missing or cannot be read, so callers always get values.
     static KHConfig& SP();
     static void Init() { SP(); }
     // Forgets the loaded asset (tests, a new content folder).

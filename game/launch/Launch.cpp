@@ -124,8 +124,11 @@ void Launch::_initCfg() {
         {TipVoCfgMgr::TableName, TipVoCfgMgr::SP()},
         {AnswerVoCfgMgr::TableName, AnswerVoCfgMgr::SP()},
     };
+    // A start-up loads the tables of its own content: a second one in a process (tests, tools)
+    // would otherwise find them filled and refuse them as already loaded.
     for (const Table& table : tables) {
         const auto text = engine::Resources::LoadText(table.path);
+        table.manager.Clear();
         table.manager.Init(text ? std::optional<std::string_view>(*text) : std::nullopt);
     }
 }

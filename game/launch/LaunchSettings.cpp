@@ -8,8 +8,10 @@
 
 LaunchSettings& LaunchSettings::SP() {
     if (auto* loaded = engine::Resources::Load<LaunchSettings>(ResourcePath)) return *loaded;
-    engine::Log::Error(std::string("No settings asset '") + ResourcePath +
-                       "': the SDK configuration resources cannot be decrypted");
+    // A file that is there but cannot be used has had its line from the loader.
+    if (engine::Resources::Locate(ResourcePath, {".json"}).empty())
+        engine::Log::Error(std::string(ResourcePath) +
+                           ".json: missing; the SDK configuration resources cannot be decrypted");
     engine::Resources::Provide(ResourcePath, std::make_unique<LaunchSettings>());
     return *engine::Resources::Load<LaunchSettings>(ResourcePath);
 }

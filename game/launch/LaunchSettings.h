@@ -14,8 +14,9 @@ public:
 
     std::string m_Key;
 
-    // The asset of the current content folder; an empty one (and one error line) when the
-    // content lacks it. Looked up in the resource cache each time, so a new content folder is seen.
+    // The asset of the current content folder; an empty one (and one error line naming the
+    // file) when the content lacks it or it cannot be read. Looked up in the resource cache each time, so a
+    // new content folder is seen.
     static LaunchSettings& SP();
 
     static void Register();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -231,6 +232,55 @@ TEST(Cli, APackageIdentifierThatIsNotReverseDomainIsRefusedWithOneLine) {
     unsetenv("XDG_DATA_HOME");
     engine::Platform::SetPersistentDataPath(previousData);
     engine::Platform::SetPackageIdentifier("com.lockroom.escape");
+}
+
+// The game runs on without a table or a settings file, but says so once, naming the file: these
+// lines once went only to the trace, or nowhere.
+TEST(Cli, AMissingOrDamagedTableOrSettingsFileIsOneLineOnTheConsoleAndTheGameRunsOn) {
+    struct Case {
+        const char* file;
+        const char* text; // null: the file is removed
+        const char* line; // what the line starts with, after the level and any folder
+    };
+    const Case cases[] = {
+        {"Configs/TipCfg.json", R"([{"ID": 1,)",
+         "error: [ERROR] Failed to init TabManager:Configs/TipCfg, invalid JSON at byte"},
+        {"Configs/AnswerCfg.json", nullptr,
+         "error: [ERROR] Failed to init TabManager:Configs/AnswerCfg, text is null"},
+        {"Configs/LevelCfg.json", R"({"ID": "s1"})",
+         "error: [ERROR] Failed to init TabManager:Configs/LevelCfg, the text is not a JSON array of "
+         "records"},
+        {"LaunchSettings.json", nullptr, "error: LaunchSettings.json: missing"},
+        {"LaunchSettings.json", R"({"type": "LaunchSettings", "m_Key": )",
+         "LaunchSettings.json: not valid JSON"},
+        {"KHConfig.json", nullptr, "warning: KHConfig.json: missing"},
+    };
+    for (const Case& c : cases) {
+        const auto content = std::filesystem::path(TempDir("damaged-content"));
+        std::filesystem::copy(std::string(LOCKROOM_FIXTURES_DIR) + "/bag", content,
+                              std::filesystem::copy_options::recursive);
+        if (c.text)
+            std::ofstream(content / c.file) << c.text;
+        else
+            std::filesystem::remove(content / c.file);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const int exit = Escape(
+            {"run", "--content", content.string(), "--data-dir", TempDir("damaged-data"), "--frames", "2"});
+        testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exit, 0) << c.file << "\n" << err;
+        std::vector<std::string> naming; // the lines that name the file
+        const std::string name = std::filesystem::path(c.file).stem().string();
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(name) != std::string::npos) naming.push_back(line);
+        ASSERT_EQ(naming.size(), 1u) << c.file << "\n" << err;
+        EXPECT_TRUE(naming[0].starts_with(c.line) ||
+                    naming[0].find("/" + std::string(c.line)) != std::string::npos)
+            << c.file << "\n"
+            << err;
+    }
 }
 
 TEST(Cli, ScriptCoordinatesFollowTheScreenSizeGiven) {

@@ -39,7 +39,8 @@ protected:
         ASSERT_NE(renderer, nullptr);
         ui = engine::UiSystem::Install(*world);
         render = engine::RenderSystem::Install(*world, *renderer);
-        render->AddPass(std::make_shared<engine::UiRenderPass>(ui));
+        pass = std::make_shared<engine::UiRenderPass>(ui);
+        render->AddPass(pass);
     }
     engine::Canvas& MakeCanvas(engine::Camera* camera) {
         RectTransform& rt = Rect("Canvas", nullptr);
@@ -72,6 +73,7 @@ protected:
     engine::SurfacePtr pixels;
     std::shared_ptr<engine::UiSystem> ui;
     std::shared_ptr<engine::RenderSystem> render;
+    std::shared_ptr<engine::UiRenderPass> pass;
 };
 
 TEST_F(UiRenderPassTest, OverlayCanvasDrawsImagesInHierarchyOrderAtTheirScreenPlaces) {
@@ -157,4 +159,35 @@ TEST_F(UiRenderPassTest, TheMaterialAModifierHandsOverIsTheOneDrawn) {
     modifier->SetEnabled(false);
     Frame();
     EXPECT_EQ(Pixel(100, 100), (engine::Color32{255, 0, 0, 255})) << "a disabled modifier has no say";
+}
+
+// A level list of 10,000 rows once kept a texture for every row's label (1.1 GB): only labels that
+// reach the screen are rasterised, judged by the size the text will have, not by its box.
+TEST_F(UiRenderPassTest, LabelsWhollyOffTheScreenAreNotRasterisedUntilTheyComeIntoView) {
+    engine::Canvas& canvas = MakeCanvas(nullptr);
+    RectTransform& column = Rect("Column", &canvas.gameObject(), {200, 40});
+    for (int row = 0; row < 200; ++row) { // rows 40 high from the top of the frame down
+        RectTransform& label = Rect("Row" + std::to_string(row), column, {200, 40});
+        label.SetAnchoredPosition({0, 80.0f - 40.0f * static_cast<float>(row)});
+        label.gameObject().AddComponent<engine::Text>()->text = "row " + std::to_string(row);
+    }
+    // Its box lies right of the frame, its right-aligned text reaches back into it.
+    RectTransform& overhang = Rect("Overhang", &canvas.gameObject(), {10, 40});
+    overhang.SetAnchoredPosition({110, 0});
+    auto* wide = overhang.gameObject().AddComponent<engine::Text>();
+    wide->text = "a label wider than its box";
+    wide->alignment = engine::TextAnchor::MiddleRight;
+    wide->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    wide->color = {1, 0, 0, 1};
+    Frame();
+    EXPECT_EQ(pass->RasterisedLabels(), 5u + 1u) << "rows 0-4 and the overhanging label";
+    int red = 0;
+    for (int y = 90; y < 110; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (Pixel(x, y).r > 128 && Pixel(x, y).g < 100) ++red;
+    EXPECT_GT(red, 10) << "the overhanging text is drawn";
+
+    column.SetAnchoredPosition({0, 400}); // rows 10-14 now fill the frame
+    Frame();
+    EXPECT_EQ(pass->RasterisedLabels(), 10u + 1u);
 }

@@ -103,7 +103,7 @@ TEST_F(TableTest, OneKeyKeepsTheFirstOfRepeatedKeysAndLogsTheRepeat) {
     EXPECT_EQ(mgr.GetConfig(4), nullptr);
     EXPECT_EQ(m_Lines,
               (std::vector<std::string>{"[ERROR] Failed to init TabManager:PropCfg, multi key:5, line:3"}));
-    EXPECT_EQ(m_Levels, (std::vector<engine::LogLevel>{engine::LogLevel::Info}));
+    EXPECT_EQ(m_Levels, (std::vector<engine::LogLevel>{engine::LogLevel::Error}));
 }
 
 TEST_F(TableTest, MembersFillFieldsByNameAndUnknownOrAbsentOnesChangeNothing) {
