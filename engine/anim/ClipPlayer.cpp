@@ -13,7 +13,7 @@ namespace engine {
 bool ClipPlayer::Play() {
     AnimationClip* played = clip.Get();
     if (!played) return false;
-    if (!(playing_ && head_.Clip() == played)) Start(*played);
+    if (!(playing_ && head_.Clip() == played)) StartClip(*played);
     return true;
 }
 
@@ -23,7 +23,7 @@ bool ClipPlayer::Play(const std::string& clipName) {
         Log::Warning("ClipPlayer on '" + gameObject().Path() + "': no clip '" + clipName + "'");
         return false;
     }
-    if (!(playing_ && head_.Clip() == played)) Start(*played);
+    if (!(playing_ && head_.Clip() == played)) StartClip(*played);
     return true;
 }
 
@@ -69,7 +69,7 @@ AnimationClip* ClipPlayer::FindClip(const std::string& clipName) const {
     return nullptr;
 }
 
-void ClipPlayer::Start(AnimationClip& played) {
+void ClipPlayer::StartClip(AnimationClip& played) {
     head_.Start(&played, 0);
     playing_ = true;
     if (Trace::Enabled()) Trace::Emit("anim", {{"object", gameObject().Path()}, {"state", played.Name()}});

@@ -36,7 +36,7 @@ public:
 
 private:
     AnimationClip* FindClip(const std::string& clipName) const;
-    void Start(AnimationClip& played);
+    void StartClip(AnimationClip& played);
     void PlayFromContent(const std::string& clipName);
 
     ClipPlayhead head_;

@@ -131,7 +131,7 @@ void FsmLoader::ReadVariables(const nlohmann::json& members, FsmLoadScope& scope
             continue;
         }
         const bool taken = std::any_of(scope.variables.begin(), scope.variables.end(),
-                                       [&](const auto& v) { return v->Name() == name; });
+                                       [&wanted = name](const auto& v) { return v->Name() == wanted; });
         if (taken) scope.Fail("variable '" + name + "' is declared twice");
         scope.variables.push_back(std::make_shared<FsmVariable>(name, s.type, initial));
     }

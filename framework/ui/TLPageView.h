@@ -50,6 +50,10 @@ public:
     bool HasNextPage() const { return m_currentPage < m_totalPage; }
     bool HasPrevPage() const { return m_currentPage > 0; }
 
+    // The scroll view's own drag steps stay callable beside the handler ones.
+    using engine::ScrollRect::OnBeginDrag;
+    using engine::ScrollRect::OnDrag;
+    using engine::ScrollRect::OnEndDrag;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;

@@ -59,7 +59,7 @@ const AnswerVoCfgMgr& TipPanelCtrl::answers() const {
 void TipPanelCtrl::created() {
     TipPanel* view = View();
     if (!view) return;
-    auto listen = [this](const engine::Ref<TLButtonScale>& button, engine::Delegate<void()> handler) {
+    auto listen = [](const engine::Ref<TLButtonScale>& button, engine::Delegate<void()> handler) {
         if (TLButtonScale* b = button.Get()) b->onClick.AddListener(handler);
     };
     listen(view->getTipBtn, engine::Delegate<void()>::Bind<&TipPanelCtrl::onClickGetTip>(this));

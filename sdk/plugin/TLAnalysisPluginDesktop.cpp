@@ -10,7 +10,7 @@ void TLAnalysisPluginDesktop::CustomEvent(const std::string& eventID,
     if (parameters && !parameters->empty()) {
         nlohmann::json values = nlohmann::json::object();
         for (const auto& [key, value] : *parameters)
-            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+            std::visit([&values, &name = key](const auto& v) { values[name] = v; }, value);
         fields["parameters"] = std::move(values);
     }
     TLPluginSDKDesktop::Trace("CustomEvent", std::move(fields));

@@ -115,13 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{"action", "SetInt"}, {"variable", "$n"}, {"value", 7}}, Compare("CompareInt", "$n", 7)},
                   {{"n", "int"}},
                   "Yes"},
-        ValueCase{"IntLess", {Compare("CompareInt", 2, 3)}, json::object(), "Less"},
-        ValueCase{"IntGreater", {Compare("CompareInt", 4, 3)}, json::object(), "More"},
+        ValueCase{"IntLess", json::array({Compare("CompareInt", 2, 3)}), json::object(), "Less"},
+        ValueCase{"IntGreater", json::array({Compare("CompareInt", 4, 3)}), json::object(), "More"},
         ValueCase{"FloatWithinTolerance",
-                  {Compare("CompareFloat", 1.0, 1.05, {{"tolerance", 0.1}})},
-                  json::object(),
+                  json::array({Compare("CompareFloat", 1.0, 1.05, {{"tolerance", 0.1}})}), json::object(),
                   "Yes"},
-        ValueCase{"FloatOutsideTolerance", {Compare("CompareFloat", 1.0, 1.05)}, json::object(), "Less"},
+        ValueCase{"FloatOutsideTolerance", json::array({Compare("CompareFloat", 1.0, 1.05)}), json::object(),
+                  "Less"},
         ValueCase{"FloatSetFromVariable",
                   {{{"action", "SetFloat"}, {"variable", "$f"}, {"value", "$g"}},
                    Compare("CompareFloat", "$f", 2.5)},
@@ -165,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ValueCase>& p) { return std::string(p.param.title); });
 
 TEST_F(FsmActionsTest, EveryFrameComparisonKeepsWatchingItsVariable) {
-    StateMachine& m = Run({Compare("CompareInt", "$n", 3, {{"everyFrame", true}, {"less", nullptr}})},
-                          {"Yes", "More"}, {{"n", "int"}});
+    StateMachine& m =
+        Run(json::array({Compare("CompareInt", "$n", 3, {{"everyFrame", true}, {"less", nullptr}})}),
+            {"Yes", "More"}, {{"n", "int"}});
     Frame(3);
     EXPECT_EQ(m.ActiveStateName(), "Run");
     m.FindVariable("n")->Set(std::int32_t{3});

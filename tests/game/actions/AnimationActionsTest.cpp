@@ -73,7 +73,7 @@ TEST_F(AnimationActionsTest, StopActionsFreezeOnAPoseWithTheAnimatorOff) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action.dump());
-        LoadLamp({c.action});
+        LoadLamp(json::array({c.action}));
         Frames(10);
         EXPECT_NEAR(LampX(), c.x, 1e-4);
         EXPECT_FALSE(LampAnimator().Enabled());
