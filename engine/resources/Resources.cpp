@@ -126,7 +126,7 @@ const nlohmann::json* Resources::LoadJson(std::string_view path, std::string& er
         nlohmann::json document = nlohmann::json::parse(text);
         auto [it, inserted] = cache.emplace(std::string(path), std::move(document));
         return &it->second;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // a syntax error, or a number out of range (1e400)
         error = file.string() + ": not valid JSON (" + e.what() + ")";
         return nullptr;
     }

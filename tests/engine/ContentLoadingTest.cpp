@@ -259,6 +259,7 @@ TEST_F(ContentLoadingTest, FaultySceneFileFailsWithOneLineAndLeavesTheCurrentSce
     };
     const Case cases[] = {
         {"BadJson", {"Scenes/BadJson.json", "not valid JSON"}},
+        {"HugeNumber", {"Scenes/HugeNumber.json", "not valid JSON", "number overflow"}},
         {"UnknownType",
          {"Scenes/UnknownType.json", "object 'Holder/Inner'", "component 'NoSuchComponent'",
           "unknown component type"}},
