@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   default-jdk-headless
+  clang libclang-rt-14-dev
 )
 
 missing=()

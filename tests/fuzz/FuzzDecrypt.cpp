@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+// The cipher of the save file (raw bytes) and of the SDK configuration resources (Base64 text).
 // The first byte picks how much of the rest is the key; the remainder is taken both as ciphertext
 // and as Base64 text. Whatever decrypts must encrypt back to something that decrypts to it again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto bytes = TLEncrypt::FromBase64(text)) {
         if (TLEncrypt::FromBase64(TLEncrypt::ToBase64(*bytes)) != bytes) std::abort();
     }
+    (void)TLEncrypt::DecryptToString(cipher, key);
     (void)TLEncrypt::DecryptBase64StringToString(text, key);
     return 0;
 }
