@@ -73,7 +73,9 @@ public:
         options.ads = "none";
         host_ = std::make_unique<app::GameHost>(options);
         if (host_->BootOrExitCode() != 0) return;
-        host_->UseRenderer(engine::SoftwareRenderer::Create(kWidth, kHeight));
+        auto renderer = engine::SoftwareRenderer::Create(kWidth, kHeight);
+        pixels_ = renderer.get();
+        host_->UseRenderer(std::move(renderer));
         KHUserDataManager::SP().SetIsGuide(true); // no first-run guide over the room
         Frames(3);
         if (withUi) {
@@ -98,14 +100,16 @@ public:
     bool Ready() const { return ready_; }
     bool Dragging() const { return DragManager::SP().IsDragging(); }
 
-    // One steady frame: the finger moves to the other of two places over the room.
+    // One steady frame, drawn: the finger moves to the other of two places over the room.
     __attribute__((noinline)) void RunOneLevelFrame() {
         engine::Input::MoveFinger(0, kOverRoom[++frame_ % 2]);
         host_->Frame(kFrame);
+        if (pixels_) pixels_->Rasterise();
     }
 
 private:
     static constexpr engine::Vec2 kOverRoom[2] = {{300, 640}, {420, 720}};
+    engine::SoftwareRenderer* pixels_ = nullptr; // the host's
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i)

@@ -24,7 +24,8 @@ TLEventHandler CountingListener(std::size_t& sink) {
     return [&sink](const std::string& tag, TLEventArgs args) { sink += tag.size() + args.size(); };
 }
 
-void EventRaise(benchmark::State& state) {
+// A raise by the tag's text (as content raises), or by the tag interned once (as code may).
+void Raise(benchmark::State& state, bool interned) {
     const auto listeners = static_cast<std::size_t>(state.range(0));
     std::size_t sink = 0;
     TLEventManager bus;
@@ -35,15 +36,29 @@ void EventRaise(benchmark::State& state) {
         bus.AddEvent(kTag, CountingListener(sink), &owners[i + 1]);
 
     const TLEventArgs args = Args();
+    const TLEventTag tag(kTag);
 
     bench::MeasuredLoop measured;
-    for (auto _ : state)
-        bus.ExecuteEvent(kTag, args);
+    if (interned)
+        for (auto _ : state)
+            bus.ExecuteEvent(tag, args);
+    else
+        for (auto _ : state)
+            bus.ExecuteEvent(kTag, args);
     measured.Report(state);
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void EventRaise(benchmark::State& state) {
+    Raise(state, false);
+}
 BENCHMARK(EventRaise)->Arg(1)->Arg(10)->Arg(100);
+
+void EventRaiseInterned(benchmark::State& state) {
+    Raise(state, true);
+}
+BENCHMARK(EventRaiseInterned)->Arg(1)->Arg(10)->Arg(100);
 
 // The floor: the same listeners called straight from a vector.
 void EventDirectCalls(benchmark::State& state) {

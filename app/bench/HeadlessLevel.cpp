@@ -43,7 +43,7 @@ std::size_t CountTree(const engine::GameObject& object) {
 
 } // namespace
 
-HeadlessLevel::HeadlessLevel(const std::string& scene) : data_(FreshDataFolder()), scene_(scene) {
+HeadlessLevel::HeadlessLevel(const std::string& scene, bool drawn) : data_(FreshDataFolder()), scene_(scene) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Application::SetHeadless(true);
@@ -55,7 +55,9 @@ HeadlessLevel::HeadlessLevel(const std::string& scene) : data_(FreshDataFolder()
     options.screenWidth = kWidth;
     options.screenHeight = kHeight;
     host_ = std::make_unique<app::GameHost>(options);
-    host_->UseRenderer(engine::SoftwareRenderer::Create(kWidth, kHeight));
+    auto renderer = engine::SoftwareRenderer::Create(kWidth, kHeight);
+    if (drawn) pixels_ = renderer.get();
+    host_->UseRenderer(std::move(renderer));
     bool badFlag = false;
     if (!host_->Boot(error_, badFlag)) return;
     Frame(); // the scene loads at the first frame
@@ -77,6 +79,7 @@ bool HeadlessLevel::Started(std::string& error) const {
 
 void HeadlessLevel::Frame() {
     host_->Frame(kStep);
+    if (pixels_) pixels_->Rasterise();
 }
 
 bool HeadlessLevel::AddCopyOfTheScene(std::string& error) {

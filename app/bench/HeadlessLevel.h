@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SoftwareRenderer;
+}
+
 namespace bench {
 
 // A level as `escape run --scene NAME` plays it: the game's boot with the shipped content, the
 // level's scene, a software frame of 720x1280, and frames at 60 a second. Starts from a fresh data
-// folder, so every benchmark sees a first install.
+// folder, so every benchmark sees a first install. With `drawn`, every frame is rasterised too, as
+// when something reads the pixels of each.
 class HeadlessLevel {
 public:
-    explicit HeadlessLevel(const std::string& scene);
+    HeadlessLevel(const std::string& scene, bool drawn);
     ~HeadlessLevel();
     HeadlessLevel(const HeadlessLevel&) = delete;
     HeadlessLevel& operator=(const HeadlessLevel&) = delete;
@@ -35,6 +40,7 @@ private:
     std::filesystem::path data_;
     std::string scene_;
     std::unique_ptr<app::GameHost> host_;
+    engine::SoftwareRenderer* pixels_ = nullptr; // the host's, when drawn
     bool started_ = false;
     std::string error_;
 };

@@ -15,9 +15,10 @@ namespace {
 constexpr int kSettleFrames = 180;
 constexpr const char* kGrowthLevel = "s1";
 
-// One frame of a level, headless, as `escape run --scene NAME` runs it; `copies` times its objects.
-void LevelFrame(benchmark::State& state, const std::string& scene, int copies) {
-    HeadlessLevel level(scene);
+// One frame of a level, headless, as `escape run --scene NAME` runs it (drawn: rasterised too);
+// `copies` times its objects.
+void LevelFrame(benchmark::State& state, const std::string& scene, int copies, bool drawn) {
+    HeadlessLevel level(scene, drawn);
     std::string error;
     if (!level.Started(error)) {
         state.SkipWithError(error.c_str());
@@ -40,13 +41,16 @@ void LevelFrame(benchmark::State& state, const std::string& scene, int copies) {
 } // namespace
 
 void RegisterLevelBenchmarks() {
-    for (const std::string& scene : HeadlessLevel::ShippedLevels())
-        benchmark::RegisterBenchmark(("ShippedLevelFrame/" + scene).c_str(), LevelFrame, scene, 1)
+    for (const std::string& scene : HeadlessLevel::ShippedLevels()) {
+        benchmark::RegisterBenchmark(("ShippedLevelFrame/" + scene).c_str(), LevelFrame, scene, 1, false)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("ShippedLevelFrameDrawn/" + scene).c_str(), LevelFrame, scene, 1, true)
+            ->Unit(benchmark::kMicrosecond);
+    }
     for (int copies : {1, 10, 100})
         benchmark::RegisterBenchmark(
             ("LevelGrowth/" + std::string(kGrowthLevel) + "x" + std::to_string(copies)).c_str(), LevelFrame,
-            std::string(kGrowthLevel), copies)
+            std::string(kGrowthLevel), copies, false)
             ->Unit(benchmark::kMicrosecond);
 }
 

@@ -20,10 +20,17 @@ MeasuredLoop::MeasuredLoop() {
 }
 
 MeasuredLoop::~MeasuredLoop() {
-    CALLGRIND_TOGGLE_COLLECT;
+    StopCollecting();
 }
 
-void MeasuredLoop::Report(benchmark::State& state) const {
+void MeasuredLoop::StopCollecting() {
+    if (!collecting_) return;
+    CALLGRIND_TOGGLE_COLLECT;
+    collecting_ = false;
+}
+
+void MeasuredLoop::Report(benchmark::State& state) {
+    StopCollecting(); // what follows (counters, tearing the scene down) is not the loop's
     allocations_.Report(state);
     g_iterations += static_cast<std::int64_t>(state.iterations());
 }

@@ -10,7 +10,8 @@ namespace bench {
 
 // Wraps a benchmark's measured loop: counts its heap allocations (AllocCounter) and, when the
 // program runs under callgrind with --collect-atstart=no, collects instructions only while it is
-// open, so that set-up stays out of the count (bench/instructions.sh divides by the iterations).
+// open and not yet reported, so that set-up and tear-down stay out of the count (bench/instructions.sh
+// divides by the iterations).
 class MeasuredLoop {
 public:
     MeasuredLoop();
@@ -19,8 +20,8 @@ public:
     MeasuredLoop& operator=(const MeasuredLoop&) = delete;
 
     std::size_t Allocations() const { return allocations_.Count(); }
-    // Sets "allocs_per_iter" and adds the loop's iterations to IterationsMeasured().
-    void Report(benchmark::State& state) const;
+    // Ends the collection, sets "allocs_per_iter" and adds the loop's iterations to IterationsMeasured().
+    void Report(benchmark::State& state);
 
     // Iterations of every measured loop reported so far in this process.
     static std::int64_t IterationsMeasured();
@@ -28,7 +29,10 @@ public:
     static bool UnderValgrind();
 
 private:
+    void StopCollecting();
+
     AllocCounter allocations_;
+    bool collecting_ = true;
 };
 
 } // namespace bench

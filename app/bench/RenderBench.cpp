@@ -97,9 +97,12 @@ void RenderOurs(benchmark::State& state, const Look& look) {
     auto renderer = engine::SoftwareRenderer::Create(kWidth, kHeight);
     engine::RenderSystem system(*renderer);
     system.RenderFrame(); // uploads the textures
+    renderer->Rasterise();
     bench::MeasuredLoop measured;
-    for (auto _ : state)
+    for (auto _ : state) {
         system.RenderFrame();
+        renderer->Rasterise();
+    }
     measured.Report(state);
 }
 

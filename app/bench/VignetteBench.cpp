@@ -67,11 +67,14 @@ public:
         renderer_ = engine::SoftwareRenderer::Create(kWidth, kHeight);
         system_ = std::make_unique<engine::RenderSystem>(*renderer_);
         world_.Frame(1.0f / 60); // starts the components
-        system_->RenderFrame();  // uploads the textures, makes the camera images and the fade
+        Frame();                 // uploads the textures, makes the camera images and the fade
     }
 
     // Kept out of line so that callgrind can count one frame: --toggle-collect on this function.
-    [[gnu::noinline]] void Frame() { system_->RenderFrame(); }
+    [[gnu::noinline]] void Frame() {
+        system_->RenderFrame();
+        renderer_->Rasterise();
+    }
 
 private:
     void Add(engine::Sprite& sprite, engine::Vec2 at, engine::Vec2 scale, int order) {

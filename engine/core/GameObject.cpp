@@ -18,8 +18,10 @@ GameObject::GameObject(std::string name) {
 
 GameObject::~GameObject() {
     // Children die before their parent so no child ever sees a dangling parent.
-    while (!children_.empty()) children_.pop_back();
-    while (!components_.empty()) components_.pop_back();
+    while (!children_.empty())
+        children_.pop_back();
+    while (!components_.empty())
+        components_.pop_back();
 }
 
 bool GameObject::ActiveInHierarchy() const {
@@ -58,7 +60,9 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     return const_cast<GameObject*>(node);
 }
 
-std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + Name() : Name(); }
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + Name() : Name();
+}
 
 int GameObject::SiblingIndex() const {
     const auto& siblings = parent_ ? parent_->children_ : (scene_ ? scene_->Roots() : children_);
@@ -70,7 +74,8 @@ int GameObject::SiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
     auto* siblings = parent_ ? &parent_->children_ : (scene_ ? &scene_->MutableRoots() : nullptr);
     if (!siblings) return;
-    auto it = std::find_if(siblings->begin(), siblings->end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings->begin(), siblings->end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings->end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings->erase(it);
@@ -106,6 +111,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (World* world = World::Current(); world && world->IsLive(*this) && ActiveInHierarchy())
         world->AwakeComponent(*raw);
     return raw;
@@ -118,16 +124,19 @@ Transform& GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     transform->gameObject_ = this;
     transform_ = transform.get();
     components_[0] = std::move(transform);
+    ++componentsVersion_;
     return *transform_;
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& child : children_) child->SetSceneRecursive(scene);
+    for (auto& child : children_)
+        child->SetSceneRecursive(scene);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
@@ -152,6 +161,7 @@ std::unique_ptr<Component> GameObject::RemoveComponent(Component& component) {
     if (it == components_.end()) return nullptr;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
+    ++componentsVersion_;
     return owned;
 }
 

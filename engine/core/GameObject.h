@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Changes whenever a component is added, removed or replaced, so that a lookup made while it
+    // stays the same still holds.
+    std::uint32_t ComponentsVersion() const { return componentsVersion_; }
 
     // World-side operations; game code goes through World.
     void SetSceneRecursive(Scene* scene);
@@ -86,6 +90,7 @@ public:
 private:
     std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
     std::vector<std::unique_ptr<GameObject>> children_;
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;

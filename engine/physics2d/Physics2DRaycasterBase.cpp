@@ -10,7 +10,12 @@
 namespace engine {
 
 Camera* Physics2DRaycasterBase::EventCamera() const {
-    return gameObject().GetComponent<Camera>();
+    const GameObject& object = gameObject();
+    if (cameraLookedUp_ && cameraVersion_ == object.ComponentsVersion()) return camera_;
+    camera_ = object.GetComponent<Camera>();
+    cameraVersion_ = object.ComponentsVersion();
+    cameraLookedUp_ = true;
+    return camera_;
 }
 
 void Physics2DRaycasterBase::Raycast(Vec2 screenPosition, std::vector<RaycastHit2D>& results) {

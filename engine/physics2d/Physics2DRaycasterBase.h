@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics2d/RaycastHit2D.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,10 @@ public:
 
 private:
     std::vector<Collider2D*> colliders_; // scratch, empty between calls
+    // The camera beside this, looked up again only when the object's components change.
+    mutable Camera* camera_ = nullptr;
+    mutable std::uint32_t cameraVersion_ = 0;
+    mutable bool cameraLookedUp_ = false;
 };
 
 } // namespace engine

@@ -22,14 +22,59 @@ SDL_FRect SnapToPixels(const SDL_FRect& r) {
     return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
 }
 
+// Upload variants: 4 is grey, 1 colour-modulated, 2 alpha-modulated, 8 drawn as a mesh. SDL's software
+// blitter rebuilds a surface's blit, allocating, whenever modulation is switched on or off on it, so the
+// software renderer gives each combination its own copy and no draw switches one.
+constexpr int kGreyVariant = 4;
+constexpr int kColourModVariant = 1;
+constexpr int kAlphaModVariant = 2;
+constexpr int kMeshVariant = 8;
+
+int VariantOf(bool grey, SDL_Color mods, bool perModulation) {
+    int variant = grey ? kGreyVariant : 0;
+    if (!perModulation) return variant;
+    if (mods.r != 255 || mods.g != 255 || mods.b != 255) variant |= kColourModVariant;
+    if (mods.a != 255) variant |= kAlphaModVariant;
+    return variant;
+}
+
+bool EveryPixelOpaque(const SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(&surface)) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+bool Inside(const SDL_FRect& r, const SDL_Rect& bounds) {
+    return r.x >= static_cast<float>(bounds.x) && r.y >= static_cast<float>(bounds.y) &&
+           r.x + r.w <= static_cast<float>(bounds.x + bounds.w) &&
+           r.y + r.h <= static_cast<float>(bounds.y + bounds.h);
+}
+
+bool Covers(const SDL_FRect& r, int width, int height) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(width) &&
+           r.y + r.h >= static_cast<float>(height);
+}
+
 } // namespace
 
-SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr target)
-    : target_(std::move(target)), renderer_(std::move(renderer)) {
+SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr target, bool software)
+    : target_(std::move(target)), renderer_(std::move(renderer)), deferred_(software), shortcuts_(software) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
+    last_ = nullptr;
+    uploads_.clear();
+}
+
+void SdlRenderer::DrawEachCallAtOnce() {
+    Rasterise();
+    deferred_ = false;
+    shortcuts_ = false;
     last_ = nullptr;
     uploads_.clear();
 }
@@ -49,10 +94,86 @@ int SdlRenderer::Height() const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), Channel(clear.r), Channel(clear.g), Channel(clear.b),
-                           Channel(clear.a));
-    SDL_RenderClear(renderer_.get());
+    recorded_.Clear();
+    replayed_ = 0;
+    if (purgeDue_) DropDeadUploads();
+    stretches_.NextFrame();
+    ClearTarget(clear);
+}
+
+void SdlRenderer::ClearTarget(Color clear) {
+    SetClipRect(nullptr);
+    RecordedFrame::Command c;
+    c.kind = RecordedFrame::Kind::Clear;
+    c.color = {Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a)};
+    Submit(c);
+}
+
+void SdlRenderer::Submit(const RecordedFrame::Command& command) {
+    if (deferred_)
+        recorded_.Add(command);
+    else
+        Execute(command);
+}
+
+void SdlRenderer::Execute(const RecordedFrame::Command& c) {
+    SDL_Renderer* r = renderer_.get();
+    switch (c.kind) {
+    case RecordedFrame::Kind::Clear:
+        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderClear(r);
+        break;
+    case RecordedFrame::Kind::Copy:
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        if (c.turned)
+            SDL_RenderCopyExF(r, c.texture, &c.source, &c.dest, c.angle, &c.pivot, c.flip);
+        else
+            SDL_RenderCopyF(r, c.texture, &c.source, &c.dest);
+        break;
+    case RecordedFrame::Kind::Geometry:
+        DrawMesh(c.texture, recorded_.Vertices(c), c.vertexCount, recorded_.Indices(c), c.indexCount);
+        break;
+    case RecordedFrame::Kind::Clip:
+        SDL_RenderSetClipRect(r, c.clipped ? &c.clip : nullptr);
+        break;
+    case RecordedFrame::Kind::IntoImage:
+        SDL_SetRenderTarget(r, images_[c.slot].texture.get());
+        break;
+    case RecordedFrame::Kind::IntoFrame:
+        SDL_SetRenderTarget(r, nullptr);
+        break;
+    case RecordedFrame::Kind::Image:
+        if (SDL_Texture* image = images_[c.slot].texture.get()) SDL_RenderCopy(r, image, nullptr, nullptr);
+        break;
+    }
+}
+
+void SdlRenderer::DrawMesh(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                           const int* indices, int indexCount) {
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_.get(), texture, vertices, vertexCount, indices, indices ? indexCount : 0);
+}
+
+void SdlRenderer::Rasterise() {
+    const auto commands = recorded_.Commands();
+    if (replayed_ == commands.size()) return;
+    for (; replayed_ < commands.size(); ++replayed_) {
+        const RecordedFrame::Command& c = commands[replayed_];
+        const bool hidden = c.kind == RecordedFrame::Kind::Clear && replayed_ + 1 < commands.size() &&
+                            HidesWholeTarget(commands[replayed_ + 1]);
+        if (!hidden) Execute(c);
+    }
+    Flush();
+}
+
+// A clear right before an opaque copy over the whole target changes no pixel. (Clears clip nothing.)
+bool SdlRenderer::HidesWholeTarget(const RecordedFrame::Command& next) const {
+    return next.kind == RecordedFrame::Kind::Copy && next.opaque && !next.turned &&
+           Covers(next.dest, Width(), Height());
 }
 
 SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface& surface, TextureFilter filter) {
@@ -67,61 +188,110 @@ SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface& surface, TextureFilter filter
     return texture;
 }
 
-SDL_Texture* SdlRenderer::Uploaded(const Texture& texture, bool grey) {
+SdlRenderer::Upload* SdlRenderer::UploadOf(const Texture& texture) {
     const std::int64_t id = texture.InstanceId();
-    Upload* upload = (last_ && lastId_ == id) ? last_ : nullptr;
-    if (!upload) {
-        auto it = uploads_.find(id);
-        if (it == uploads_.end()) {
-            Upload fresh;
-            fresh.source = Ref<Texture>(const_cast<Texture*>(&texture));
-            it = uploads_.emplace(id, std::move(fresh)).first;
-        }
-        upload = &it->second;
-        last_ = upload;
-        lastId_ = id;
+    if (last_ && lastId_ == id) return last_;
+    auto it = uploads_.find(id);
+    if (it == uploads_.end()) {
+        Upload fresh;
+        fresh.source = Ref<Texture>(const_cast<Texture*>(&texture));
+        fresh.opaque = shortcuts_ && EveryPixelOpaque(texture.Surface());
+        it = uploads_.emplace(id, std::move(fresh)).first;
     }
-    TexturePtr& slot = grey ? upload->grey : upload->normal;
-    if (!slot) slot.reset(MakeTexture(grey ? texture.GreySurface() : texture.Surface(), texture.Filter()));
+    last_ = &it->second;
+    lastId_ = id;
+    return last_;
+}
+
+SDL_BlendMode SdlRenderer::BlendOf(const Upload& upload, int variant) {
+    // Opaque pixels blend to themselves: the blitter's plain copy gives the same frame, faster.
+    return upload.opaque && !(variant & (kAlphaModVariant | kMeshVariant)) ? SDL_BLENDMODE_NONE
+                                                                           : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Texture* SdlRenderer::Uploaded(const Texture& texture, int variant) {
+    Upload& upload = *UploadOf(texture);
+    TexturePtr& slot = upload.variants[variant];
+    if (!slot) {
+        slot.reset(MakeTexture(variant & kGreyVariant ? texture.GreySurface() : texture.Surface(),
+                               texture.Filter()));
+        if (slot) SDL_SetTextureBlendMode(slot.get(), BlendOf(upload, variant));
+    }
     return slot.get();
 }
 
+void SdlRenderer::UsePrestretched(const Texture& texture, int variant, RecordedFrame::Command& c) {
+    const int w = static_cast<int>(c.dest.w), h = static_cast<int>(c.dest.h);
+    if (w <= 0 || h <= 0 || (w == c.source.w && h == c.source.h)) return;
+    const SDL_Rect bounds{0, 0, texture.Width(), texture.Height()};
+    const SDL_FRect source{static_cast<float>(c.source.x), static_cast<float>(c.source.y),
+                           static_cast<float>(c.source.w), static_cast<float>(c.source.h)};
+    if (c.source.w <= 0 || c.source.h <= 0 || !Inside(source, bounds)) return;
+    // SDL stretches a scaled copy that crosses the target's edge whole into a temporary surface
+    // first. One inside the target it first cuts to the clip rectangle, which samples differently,
+    // and with the nearest filter it samples through the general blitter, differently again.
+    const bool linear = texture.Filter() == TextureFilter::Linear;
+    if (Inside(c.dest, SDL_Rect{0, 0, Width(), Height()}) &&
+        (!linear || (clipped_ && !Inside(c.dest, clip_))))
+        return;
+    const ScaledCopyCache::Key key{texture.InstanceId(), c.source.x, c.source.y, c.source.w,
+                                   c.source.h,           w,          h,          variant};
+    SDL_Surface& pixels = variant & kGreyVariant ? texture.GreySurface() : texture.Surface();
+    SDL_Texture* stretched =
+        stretches_.Get(*renderer_, key, texture, pixels, linear, BlendOf(*UploadOf(texture), variant));
+    if (!stretched) return;
+    c.texture = stretched;
+    c.source = {0, 0, w, h};
+}
+
 void SdlRenderer::DrawQuad(const Texture& texture, const SDL_Rect& source, const QuadPlacement& q) {
-    SDL_Texture* native = Uploaded(texture, q.grey);
-    if (!native) return;
+    RecordedFrame::Command c;
+    c.kind = RecordedFrame::Kind::Copy;
     if (q.grey) {
         // The tint is greyed too, so that grey mode stays grey whatever the tint.
         const Uint8 luma = Channel(q.color.r * 0.299f + q.color.g * 0.587f + q.color.b * 0.114f);
-        SDL_SetTextureColorMod(native, luma, luma, luma);
+        c.color = {luma, luma, luma, Channel(q.color.a)};
     } else {
-        SDL_SetTextureColorMod(native, Channel(q.color.r), Channel(q.color.g), Channel(q.color.b));
+        c.color = {Channel(q.color.r), Channel(q.color.g), Channel(q.color.b), Channel(q.color.a)};
     }
-    SDL_SetTextureAlphaMod(native, Channel(q.color.a));
     const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    const SDL_FRect dest = SnapToPixels(q.dest);
-    if (q.angle == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer_.get(), native, &source, &dest);
-        return;
+    c.source = source;
+    c.dest = SnapToPixels(q.dest);
+    if (q.angle != 0 || flip != 0) {
+        c.turned = true;
+        c.angle = q.angle;
+        c.flip = static_cast<SDL_RendererFlip>(flip);
+        c.pivot = {q.pivot.x + q.dest.x - c.dest.x, q.pivot.y + q.dest.y - c.dest.y};
     }
-    const SDL_FPoint pivot{q.pivot.x + q.dest.x - dest.x, q.pivot.y + q.dest.y - dest.y};
-    SDL_RenderCopyExF(renderer_.get(), native, &source, &dest, q.angle, &pivot,
-                      static_cast<SDL_RendererFlip>(flip));
+    const int variant = VariantOf(q.grey, c.color, shortcuts_);
+    c.texture = Uploaded(texture, variant);
+    if (!c.texture) return;
+    c.opaque = BlendOf(*UploadOf(texture), variant) == SDL_BLENDMODE_NONE;
+    if (shortcuts_ && !c.turned) UsePrestretched(texture, variant, c);
+    Submit(c);
 }
 
 void SdlRenderer::DrawGeometry(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, bool grey) {
     if (!vertices || vertexCount <= 0) return;
-    SDL_Texture* native = texture ? Uploaded(*texture, grey) : nullptr;
+    // Meshes blend by their vertices' alpha, so they never take an opaque texture's plain copy.
+    const int variant = (grey ? kGreyVariant : 0) | (shortcuts_ ? kMeshVariant : 0);
+    SDL_Texture* native = texture ? Uploaded(*texture, variant) : nullptr;
     if (texture && !native) return;
-    if (native) {
-        SDL_SetTextureColorMod(native, 255, 255, 255);
-        SDL_SetTextureAlphaMod(native, 255);
-    }
-    SDL_RenderGeometry(renderer_.get(), native, vertices, vertexCount, indices, indices ? indexCount : 0);
+    if (deferred_)
+        recorded_.AddGeometry(native, vertices, vertexCount, indices, indexCount);
+    else
+        DrawMesh(native, vertices, vertexCount, indices, indexCount);
 }
 
 void SdlRenderer::SetClipRect(const SDL_Rect* rect) {
-    SDL_RenderSetClipRect(renderer_.get(), rect);
+    RecordedFrame::Command c;
+    c.kind = RecordedFrame::Kind::Clip;
+    c.clipped = rect != nullptr;
+    if (rect) c.clip = *rect;
+    clipped_ = c.clipped;
+    clip_ = c.clip;
+    Submit(c);
 }
 
 void SdlRenderer::Flush() {
@@ -129,14 +299,16 @@ void SdlRenderer::Flush() {
 }
 
 void SdlRenderer::EndFrame() {
-    Flush();
+    if (!deferred_) Flush();
+    // Purged as the next frame begins: the recorded frame may still draw a texture that died since.
     if (++framesSincePurge_ >= kPurgeEveryFrames) {
         framesSincePurge_ = 0;
-        DropDeadUploads();
+        purgeDue_ = true;
     }
 }
 
 void SdlRenderer::DropDeadUploads() {
+    purgeDue_ = false;
     last_ = nullptr;
     std::erase_if(uploads_, [](const auto& entry) { return !entry.second.source; });
 }
@@ -164,22 +336,32 @@ RenderImage SdlRenderer::DrawIntoImage(int slot, Color clear) {
     if (slot < 0 || slot >= kImageSlots) return {};
     const int w = Width(), h = Height();
     SDL_Texture* texture = ImageTexture(slot, w, h);
-    if (!texture || SDL_SetRenderTarget(renderer_.get(), texture) != 0) return {};
-    BeginFrame(clear);
+    if (!texture) return {};
+    if (!deferred_ && SDL_SetRenderTarget(renderer_.get(), texture) != 0) return {};
+    RecordedFrame::Command c;
+    c.kind = RecordedFrame::Kind::IntoImage;
+    c.slot = slot;
+    if (deferred_) recorded_.Add(c);
+    ClearTarget(clear);
     return {slot, w, h};
 }
 
 void SdlRenderer::DrawIntoFrame() {
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    RecordedFrame::Command c;
+    c.kind = RecordedFrame::Kind::IntoFrame;
+    Submit(c);
 }
 
 void SdlRenderer::DrawImage(const RenderImage& image) {
     if (!image.Valid() || image.slot >= kImageSlots) return;
-    SDL_Texture* texture = images_[image.slot].texture.get();
-    if (texture) SDL_RenderCopy(renderer_.get(), texture, nullptr, nullptr);
+    RecordedFrame::Command c;
+    c.kind = RecordedFrame::Kind::Image;
+    c.slot = image.slot;
+    Submit(c);
 }
 
 SurfacePtr SdlRenderer::ReadPixels() {
+    Rasterise();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));

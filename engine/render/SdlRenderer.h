@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/RecordedFrame.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScaledCopyCache.h"
 
 #include <SDL.h>
 
@@ -12,7 +14,12 @@
 namespace engine {
 
 // The drawing both backends share: an SDL_Renderer (software on a surface, or on a window) and
-// the textures uploaded to it, kept until their Texture dies.
+// the textures uploaded to it, kept until their Texture dies. The software renderer records each
+// frame's drawing and rasterises it only when its pixels are read (ReadPixels, Rasterise), and
+// keeps SDL's software blitter on its fast paths: opaque textures copied without blending, a copy
+// of a texture per kind of modulation, scaled copies drawn from kept stretches (ScaledCopyCache),
+// no clear under an opaque picture that covers the frame. The pixels are those of drawing every
+// call at once the plain way.
 class SdlRenderer : public Renderer {
 public:
     ~SdlRenderer() override;
@@ -29,6 +36,10 @@ public:
     void DrawIntoFrame() override;
     void DrawImage(const RenderImage& image) override;
     SurfacePtr ReadPixels() override;
+    // Draws what the frame has recorded and not drawn yet (nothing for a renderer that draws at once).
+    void Rasterise();
+    // From now on every call is drawn at once, the plain way (tests compare the frames).
+    void DrawEachCallAtOnce();
 
     SDL_Renderer* Native() const { return renderer_.get(); }
     // Uploaded textures held right now (tests: a dead Texture's upload goes away).
@@ -40,7 +51,7 @@ protected:
     };
     using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDestroyer>;
     // `target` is the surface a software renderer draws on; it must outlive the renderer.
-    SdlRenderer(RendererPtr renderer, SurfacePtr target);
+    SdlRenderer(RendererPtr renderer, SurfacePtr target, bool software = false);
     SDL_Surface* Target() const { return target_.get(); }
     virtual void Flush();
 
@@ -51,27 +62,46 @@ private:
     using TexturePtr = std::unique_ptr<SDL_Texture, TextureDestroyer>;
     struct Upload {
         Ref<Texture> source;
-        TexturePtr normal;
-        TexturePtr grey;
+        bool opaque = false; // every pixel (known only where the shortcuts are taken)
+        TexturePtr variants[16];
     };
     struct ImageTarget {
         TexturePtr texture;
         int width = 0;
         int height = 0;
     };
-    SDL_Texture* Uploaded(const Texture& texture, bool grey);
+    Upload* UploadOf(const Texture& texture);
+    SDL_Texture* Uploaded(const Texture& texture, int variant);
+    static SDL_BlendMode BlendOf(const Upload& upload, int variant);
+    // Points a scaled copy at a kept stretch of its source, where that gives the same pixels.
+    void UsePrestretched(const Texture& texture, int variant, RecordedFrame::Command& c);
+    bool HidesWholeTarget(const RecordedFrame::Command& next) const;
     SDL_Texture* ImageTexture(int slot, int width, int height);
     SDL_Texture* MakeTexture(SDL_Surface& surface, TextureFilter filter);
     void DropDeadUploads();
+    void ClearTarget(Color clear);
+    // Records the call, or makes it at once.
+    void Submit(const RecordedFrame::Command& command);
+    void Execute(const RecordedFrame::Command& command);
+    void DrawMesh(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                  int indexCount);
 
     SurfacePtr target_;
     RendererPtr renderer_;
     // Declared after the renderer so that the textures go first.
     std::unordered_map<std::int64_t, Upload> uploads_;
+    ScaledCopyCache stretches_;
     ImageTarget images_[kImageSlots];
     std::int64_t lastId_ = 0;
     Upload* last_ = nullptr;
     int framesSincePurge_ = 0;
+    bool purgeDue_ = false;
+    bool deferred_ = false;
+    bool shortcuts_ = false;
+    bool clipped_ = false; // the clip of the calls being made or recorded
+    SDL_Rect clip_{};
+    RecordedFrame recorded_;
+    std::size_t replayed_ = 0; // commands of recorded_ already drawn
 };
 
 } // namespace engine

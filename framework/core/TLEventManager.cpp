@@ -113,17 +113,26 @@ void TLEventManager::RemoveAllEvent(TLOwner target) {
         markForRemoval(*entry);
 }
 
-void TLEventManager::ExecuteEvent(std::string_view tag, TLEventArgs args) {
-    if (engine::Trace::Enabled()) traceRaise(tag, args);
-    TagBucket* bucket = findTag(tag);
-    if (!bucket) return;
+// Inlined into both raises: with one listener its call frame would be a fifth of a raise.
+[[gnu::always_inline]] inline void TLEventManager::dispatch(const TagBucket& bucket, TLEventArgs args) const {
     // Indices into the live list: listeners may append to it (beyond the walk) or mark entries,
     // but nothing leaves a tag list before Update().
-    const TagList& list = bucket->entries;
+    const TagList& list = bucket.entries;
     for (std::size_t i = list.size(); i-- > 0;) {
         const TLEventEntry& entry = *list[i];
         if (!entry.isDirty) entry.Execute(args);
     }
+}
+
+void TLEventManager::ExecuteEvent(std::string_view tag, TLEventArgs args) {
+    if (engine::Trace::Enabled()) traceRaise(tag, args);
+    if (const TagBucket* bucket = findTag(tag)) dispatch(*bucket, args);
+}
+
+void TLEventManager::ExecuteEvent(const TLEventTag& tag, TLEventArgs args) {
+    if (engine::Trace::Enabled()) traceRaise(tag.Text(), args);
+    const std::uint32_t id = tag.Id();
+    if (id < m_tagsById.size() && m_tagsById[id]) dispatch(*m_tagsById[id], args);
 }
 
 void TLEventManager::Update() {
@@ -163,6 +172,9 @@ TLEventManager::TagBucket& TLEventManager::findOrAddTag(std::string_view tag) {
     TagBucket& added = *bucket;
     insertSlot(m_tagMaps, TagSlot{hashTag(tag), std::move(bucket)});
     ++m_tagCount;
+    const std::uint32_t id = TLEventTag(tag).Id();
+    if (id >= m_tagsById.size()) m_tagsById.resize(id + 1, nullptr);
+    m_tagsById[id] = &added;
     return added;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/TLEventEntry.h"
+#include "framework/core/TLEventTag.h"
 #include "framework/core/TLOwner.h"
 
 #include <cstddef>
@@ -29,6 +30,8 @@ public:
     void RemoveEvent(std::string_view tag, TLOwner target);
     void RemoveAllEvent(TLOwner target);
     void ExecuteEvent(std::string_view tag, TLEventArgs args = {});
+    // The same for a tag interned once: a raise that neither hashes nor compares text.
+    void ExecuteEvent(const TLEventTag& tag, TLEventArgs args = {});
     // The removal pass, once per frame before the scheduler's tick.
     void Update();
 
@@ -44,6 +47,7 @@ private:
         std::string tag;
         TagList entries;
     };
+    void dispatch(const TagBucket& bucket, TLEventArgs args) const;
     // Open addressing with linear probing over a power-of-two table: a raise hashes the tag once
     // and usually compares one key, with no allocation. Tags are never erased.
     struct TagSlot {
@@ -64,6 +68,7 @@ private:
     std::unordered_map<TLOwner, OwnerList> m_targetMaps;
     std::vector<TagSlot> m_tagMaps;
     std::size_t m_tagCount = 0;
+    std::vector<TagBucket*> m_tagsById; // by TLEventTag id; null where this bus has no such tag
     std::vector<TLEventEntry*> m_removeList;
     bool m_isRemoveDirty = false;
 };

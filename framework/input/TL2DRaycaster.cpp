@@ -7,7 +7,6 @@
 
 TL2DRaycaster::TL2DRaycaster() {
     m_RaycastResults.reserve(kScratchCapacity);
-    m_TLRaycastFilters.reserve(kScratchCapacity);
 }
 
 void TL2DRaycaster::Raycast(engine::Vec2 screenPosition, std::vector<engine::RaycastHit2D>& results) {
@@ -20,16 +19,30 @@ void TL2DRaycaster::Raycast(engine::Vec2 screenPosition, std::vector<engine::Ray
 bool TL2DRaycaster::Accepts(const engine::RaycastHit2D& hit) {
     const engine::GameObject* object = hit.gameObject.Get();
     if (!object) return false;
-    object->GetComponents(m_TLRaycastFilters);
-    m_Count = static_cast<int>(m_TLRaycastFilters.size());
+    const std::vector<ITLRaycastFilter*>& filters = FiltersOf(*object);
+    m_Count = static_cast<int>(filters.size());
     bool accepted = m_Count == 0;
-    for (ITLRaycastFilter* filter : m_TLRaycastFilters)
+    for (ITLRaycastFilter* filter : filters)
         if (filter->IsRaycastValid()) {
             accepted = true;
             break;
         }
-    m_TLRaycastFilters.clear();
     return accepted;
+}
+
+const std::vector<ITLRaycastFilter*>& TL2DRaycaster::FiltersOf(const engine::GameObject& object) {
+    const std::int64_t id = object.InstanceId();
+    auto it = m_Filters.find(id);
+    if (it != m_Filters.end() && it->second.componentsVersion == object.ComponentsVersion())
+        return it->second.filters;
+    if (it == m_Filters.end()) {
+        if (m_Filters.size() >= kMaxRemembered) m_Filters.clear(); // dead objects' entries go too
+        it = m_Filters.try_emplace(id).first;
+    }
+    it->second.componentsVersion = object.ComponentsVersion();
+    it->second.filters.clear();
+    object.GetComponents(it->second.filters);
+    return it->second.filters;
 }
 
 void TL2DRaycaster::Register() {

@@ -97,6 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"AskingStopsAtTheFirstYes", {true, false}, {"Front", "Back"}, 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The raycaster remembers an object's filters between taps: a filter added or removed later counts.
+TEST_F(SceneRaycasterTest, FiltersAddedOrRemovedAfterATapCount) {
+    engine::GameObject& front = Sprite("Front", -1);
+    Sprite("Back", 0);
+    EXPECT_EQ(HitsAtCentre(), (Lines{"Front", "Back"}));
+    auto* veto = front.AddComponent<FixedFilter>();
+    veto->valid = false;
+    EXPECT_EQ(HitsAtCentre(), (Lines{"Back"}));
+    auto* pass = front.AddComponent<FixedFilter>(); // a second filter that lets it through
+    EXPECT_EQ(HitsAtCentre(), (Lines{"Front", "Back"}));
+    const std::unique_ptr<engine::Component> removed = front.RemoveComponent(*pass);
+    EXPECT_EQ(HitsAtCentre(), (Lines{"Back"}));
+}
+
 TEST_F(SceneRaycasterTest, AVetoedObjectLetsTheTapReachWhatLiesBehind) {
     engine::GameObject& front = Sprite("Front", -1);
     engine::GameObject& back = Sprite("Back", 0);

@@ -236,6 +236,44 @@ TEST_F(TLEventManagerTest, NewTagsAddedDuringDispatchDoNotDisturbIt) {
     EXPECT_EQ(Raise("Tag199"), (Log{"new"}));
 }
 
+// A tag interned before or after its listeners registered, on this bus or a fresh one, reaches
+// exactly the listeners raising its text reaches, and is traced under its text.
+TEST_F(TLEventManagerTest, InternedTagsReachTheListenersOfTheirText) {
+    const TLEventTag early("Tap");
+    bus->AddEvent("Tap", Listener("A"), &a);
+    bus->AddEvent("Tapped", Listener("B"), &b);
+    const TLEventTag late("Tapped");
+    EXPECT_EQ(early.Id(), TLEventTag("Tap").Id());
+    EXPECT_NE(early.Id(), late.Id());
+    EXPECT_EQ(late.Text(), "Tapped");
+
+    log.clear();
+    bus->ExecuteEvent(early);
+    bus->ExecuteEvent(late);
+    bus->ExecuteEvent(TLEventTag("NobodyListens"));
+    EXPECT_EQ(log, (Log{"A", "B"}));
+
+    bus->RemoveEvent("Tap", &a);
+    bus->Update();
+    log.clear();
+    bus->ExecuteEvent(early);
+    EXPECT_TRUE(log.empty());
+
+    TLEventManager other;
+    other.AddEvent("Tapped", Listener("C"), &c);
+    log.clear();
+    other.ExecuteEvent(late);
+    other.ExecuteEvent(early);
+    EXPECT_EQ(log, (Log{"C"}));
+
+    std::vector<nlohmann::json> entries;
+    const int token = engine::Trace::AddListener([&](const nlohmann::json& e) { entries.push_back(e); });
+    bus->ExecuteEvent(late);
+    engine::Trace::RemoveListener(token);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["tag"], "Tapped");
+}
+
 TEST_F(TLEventManagerTest, RaisesAreTracedWithTheirArguments) {
     std::vector<nlohmann::json> entries;
     const int token = engine::Trace::AddListener([&](const nlohmann::json& e) { entries.push_back(e); });
