@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-CommandSpec AdCommand() {
+CommandEntry AdCommand() {
     return {"ad watch|close",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() != 2 || (c.words[1] != "watch" && c.words[1] != "close")) {
@@ -37,7 +37,7 @@ const char* ShowingName(const TLDesktopAdsAdapter* ads) {
     return *showing == TLDesktopAdsAdapter::AdKind::RewardedVideo ? "rewardedvideo" : "interstitial";
 }
 
-CommandSpec ExpectAdCommand() {
+CommandEntry ExpectAdCommand() {
     return {"expect ad none|rewardedvideo|interstitial",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() != 3 ||

@@ -40,7 +40,7 @@ std::optional<std::int32_t> ItemID(const std::string& word) {
     return std::nullopt;
 }
 
-CommandSpec ExpectBagCommand() {
+CommandEntry ExpectBagCommand() {
     return {"expect bag ITEM COUNT",
             [](const ScriptCommand& c, std::string& problem) {
                 int count = 0;
@@ -66,7 +66,7 @@ CommandSpec ExpectBagCommand() {
             }};
 }
 
-CommandSpec ExpectPanelCommand() {
+CommandEntry ExpectPanelCommand() {
     return {"expect panel NAME open|closed",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() != 4 || (c.words[3] != "open" && c.words[3] != "closed")) {
@@ -88,7 +88,7 @@ CommandSpec ExpectPanelCommand() {
             }};
 }
 
-CommandSpec ConfirmCommand() {
+CommandEntry ConfirmCommand() {
     return {"confirm", Words(1, 1), [](const ScriptCommand&, ScriptRunner&, std::string& problem) {
                 BagItemPanelCtrl* closeUp = PanelCtrl<BagItemPanelCtrl>(KHUIConfig::BagItemPanel);
                 if (!IsOpen(closeUp)) {

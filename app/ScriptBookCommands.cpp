@@ -26,7 +26,7 @@ bool ParseId(const std::string& text, std::int32_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
-CommandSpec ExpectAchievementCommand() {
+CommandEntry ExpectAchievementCommand() {
     return {"expect achievement ID unlocked|locked",
             [](const ScriptCommand& c, std::string& problem) {
                 std::int32_t id = 0;
@@ -72,7 +72,7 @@ std::optional<std::int32_t> ShownPage(const engine::Scene& scene) {
     return std::nullopt;
 }
 
-CommandSpec ExpectPageCommand() {
+CommandEntry ExpectPageCommand() {
     return {"expect page N",
             [](const ScriptCommand& c, std::string& problem) {
                 int page = 0;

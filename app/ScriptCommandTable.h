@@ -22,14 +22,14 @@ using CommandValidator = std::function<bool(const ScriptCommand&, std::string& p
 using CommandExecutor =
     std::function<CommandOutcome(const ScriptCommand&, ScriptRunner&, std::string& message)>;
 
-struct CommandSpec {
+struct CommandEntry {
     const char* usage;
     CommandValidator validate;
     CommandExecutor execute;
 };
 
 // Keyed by the first word, or by the first two for two-word commands ("expect scene").
-using CommandTable = std::map<std::string, CommandSpec>;
+using CommandTable = std::map<std::string, CommandEntry>;
 
 // Each group of commands lives in its own source file and adds itself here.
 void AddCoreCommands(CommandTable& table);

@@ -112,7 +112,7 @@ const CommandTable& Commands() {
     return table;
 }
 
-const CommandSpec* Find(const ScriptCommand& c) {
+const CommandEntry* Find(const ScriptCommand& c) {
     const auto& commands = Commands();
     if (c.words.size() >= 2) {
         auto it = commands.find(c.words[0] + " " + c.words[1]);
@@ -125,7 +125,7 @@ const CommandSpec* Find(const ScriptCommand& c) {
 } // namespace
 
 bool ScriptCommands::Validate(const ScriptCommand& command, std::string& problem) {
-    const CommandSpec* entry = Find(command);
+    const CommandEntry* entry = Find(command);
     if (!entry) {
         problem = command.words[0] == "expect" && command.words.size() >= 2
                       ? "unknown expectation '" + command.words[1] + "'"
@@ -141,7 +141,7 @@ bool ScriptCommands::Validate(const ScriptCommand& command, std::string& problem
 
 CommandOutcome ScriptCommands::Execute(const ScriptCommand& command, ScriptRunner& runner,
                                        std::string& message) {
-    const CommandSpec* entry = Find(command);
+    const CommandEntry* entry = Find(command);
     if (!entry) {
         message = "unknown command";
         return CommandOutcome::Refused;

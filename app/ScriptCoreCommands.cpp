@@ -47,7 +47,7 @@ CommandOutcome ExpectInRecent(const ScriptCommand& c, ScriptRunner& runner, std:
                        Seen(runner.Recent(), type, field), failure);
 }
 
-CommandSpec FramesCommand() {
+CommandEntry FramesCommand() {
     return {"frames N",
             [](const ScriptCommand& c, std::string& problem) {
                 int n = 0;
@@ -65,7 +65,7 @@ CommandSpec FramesCommand() {
             }};
 }
 
-CommandSpec KeyCommand() {
+CommandEntry KeyCommand() {
     return {"key back",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() != 2 || c.words[1] != "back") {
@@ -83,7 +83,7 @@ CommandSpec KeyCommand() {
             }};
 }
 
-CommandSpec KillCommand() {
+CommandEntry KillCommand() {
     return {"kill", Words(1, 1), [](const ScriptCommand&, ScriptRunner&, std::string&) {
                 // As the system ends an app it has given up on: at once, nothing saved on the way
                 // out, so the next start finds exactly what a real kill leaves. The trace is the
@@ -94,7 +94,7 @@ CommandSpec KillCommand() {
             }};
 }
 
-CommandSpec ShotCommand() {
+CommandEntry ShotCommand() {
     return {"shot FILE", Words(2, 2), [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
                 if (runner.Host().SaveShot(c.words[1])) return CommandOutcome::Done;
                 failure = "failed: could not write the frame to " + c.words[1];
@@ -102,7 +102,7 @@ CommandSpec ShotCommand() {
             }};
 }
 
-CommandSpec ExpectSceneCommand() {
+CommandEntry ExpectSceneCommand() {
     return {"expect scene NAME", Words(3, 3),
             [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
                 engine::Scene* active = runner.Host().World().ActiveScene();
@@ -112,7 +112,7 @@ CommandSpec ExpectSceneCommand() {
             }};
 }
 
-CommandSpec ExpectStateCommand() {
+CommandEntry ExpectStateCommand() {
     return {"expect state @path/to/object MACHINE STATE",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() != 5 || c.words[2].size() < 2 || c.words[2][0] != '@') {
@@ -134,7 +134,7 @@ CommandSpec ExpectStateCommand() {
             }};
 }
 
-CommandSpec ExpectSoundCommand() {
+CommandEntry ExpectSoundCommand() {
     return {
         "expect sound NAME playing|stopped",
         [](const ScriptCommand& c, std::string& problem) {
@@ -163,16 +163,16 @@ void AddCoreCommands(CommandTable& table) {
     table.emplace("expect state", ExpectStateCommand());
     table.emplace("expect sound", ExpectSoundCommand());
     table.emplace("expect event",
-                  CommandSpec{"expect event TAG", Words(3, 3),
-                              [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
-                                  return ExpectInRecent(c, runner, failure, "event", "tag", c.words[2],
-                                                        false);
-                              }});
+                  CommandEntry{"expect event TAG", Words(3, 3),
+                               [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
+                                   return ExpectInRecent(c, runner, failure, "event", "tag", c.words[2],
+                                                         false);
+                               }});
     table.emplace("expect log",
-                  CommandSpec{"expect log TEXT", Words(3, 1000),
-                              [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
-                                  return ExpectInRecent(c, runner, failure, "log", "text", c.Rest(2), true);
-                              }});
+                  CommandEntry{"expect log TEXT", Words(3, 1000),
+                               [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
+                                   return ExpectInRecent(c, runner, failure, "log", "text", c.Rest(2), true);
+                               }});
 }
 
 } // namespace app

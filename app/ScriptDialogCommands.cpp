@@ -26,7 +26,7 @@ bool Offers(const TLDesktopDialogBackend::OpenDialog& dialog, bool submit) {
                        [submit](const TLDesktopDialogBackend::Choice& c) { return c.submits == submit; });
 }
 
-CommandSpec DialogCommand() {
+CommandEntry DialogCommand() {
     return {"dialog submit|cancel",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() != 2 || (c.words[1] != "submit" && c.words[1] != "cancel")) {
@@ -53,7 +53,7 @@ CommandSpec DialogCommand() {
             }};
 }
 
-CommandSpec ExpectDialogCommand() {
+CommandEntry ExpectDialogCommand() {
     return {"expect dialog TEXT", Words(3, 1000),
             [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
                 const std::string wanted = c.Rest(2);

@@ -251,7 +251,7 @@ void Release(int finger) {
 }
 
 // A command of `pointCount` points (and frames) that acts once every point is on the screen.
-CommandSpec PointerCommand(
+CommandEntry PointerCommand(
     const char* usage, std::size_t pointCount, bool wantsFrames,
     std::function<void(const PointerWords&, const std::vector<engine::Vec2>&, ScriptRunner&)> act) {
     return {
@@ -265,7 +265,7 @@ CommandSpec PointerCommand(
         }};
 }
 
-CommandSpec TapCommand() {
+CommandEntry TapCommand() {
     return PointerCommand("tap X Y|@path [finger N]", 1, false,
                           [](const auto& w, const auto& at, auto& runner) {
                               // Down in one frame, up in the next: the press, the release and the click are
@@ -277,7 +277,7 @@ CommandSpec TapCommand() {
                           });
 }
 
-CommandSpec DragCommand() {
+CommandEntry DragCommand() {
     return PointerCommand("drag X1 Y1|@from X2 Y2|@to FRAMES [finger N]", 2, true,
                           [](const auto& w, const auto& at, auto& runner) {
                               Press(w.finger, at[0]);
@@ -292,7 +292,7 @@ CommandSpec DragCommand() {
                           });
 }
 
-CommandSpec ReleaseCommand() {
+CommandEntry ReleaseCommand() {
     return {"release [finger N]",
             [](const ScriptCommand& c, std::string& problem) {
                 int finger = 0;
@@ -307,7 +307,7 @@ CommandSpec ReleaseCommand() {
             }};
 }
 
-CommandSpec ExpectActiveCommand(bool wantActive) {
+CommandEntry ExpectActiveCommand(bool wantActive) {
     return {wantActive ? "expect active @path/to/object" : "expect inactive @path/to/object",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() != 3 || c.words[2].size() < 2 || c.words[2][0] != '@') {

@@ -37,7 +37,7 @@ std::optional<std::string> PlayedLevel(ScriptRunner& runner) {
     return level->ID;
 }
 
-CommandSpec EndLevelCommand(bool won) {
+CommandEntry EndLevelCommand(bool won) {
     return {won ? "win" : "lose", Words(1, 1),
             [won](const ScriptCommand&, ScriptRunner& runner, std::string& message) {
                 const auto level = PlayedLevel(runner);
@@ -88,7 +88,7 @@ nlohmann::json ExpectedValue(const std::string& text) {
     return value.is_discarded() ? nlohmann::json(text) : value;
 }
 
-CommandSpec ExpectSaveCommand() {
+CommandEntry ExpectSaveCommand() {
     return {"expect save /json/pointer VALUE",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() < 4) {
@@ -144,7 +144,7 @@ std::string RevealedNames(const HotspotReveal& reveal) {
     return names.empty() ? "nothing outlined" : names;
 }
 
-CommandSpec ExpectRevealedCommand() {
+CommandEntry ExpectRevealedCommand() {
     return {"expect revealed @path|none", Words(3, 3),
             [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
                 const HotspotReveal* reveal = ShownReveal(runner.Host().World());

@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 
-CommandSpec ExpectConsentCommand() {
+CommandEntry ExpectConsentCommand() {
     return {"expect consent yes|no",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() != 3 || (c.words[2] != "yes" && c.words[2] != "no")) {
@@ -29,7 +29,7 @@ CommandSpec ExpectConsentCommand() {
             }};
 }
 
-CommandSpec ExpectChannelCommand() {
+CommandEntry ExpectChannelCommand() {
     return {"expect channel NAME", Words(3, 3),
             [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
                 std::string seen = ChannelManager::SP().ChosenChannel();
@@ -54,14 +54,14 @@ CommandOutcome ExpectEntry(const ScriptCommand& c, ScriptRunner& runner, std::st
                        seen.empty() ? "nothing" : seen, failure);
 }
 
-CommandSpec ExpectSdkCommand() {
+CommandEntry ExpectSdkCommand() {
     return {"expect sdk CALL", Words(3, 3),
             [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
                 return ExpectEntry(c, runner, failure, "sdk", "call", c.words[2]);
             }};
 }
 
-CommandSpec ExpectUrlCommand() {
+CommandEntry ExpectUrlCommand() {
     return {"expect url ADDRESS", Words(3, 3),
             [](const ScriptCommand& c, ScriptRunner& runner, std::string& failure) {
                 return ExpectEntry(c, runner, failure, "url", "url", c.words[2]);

@@ -27,7 +27,7 @@ std::optional<std::string> ShownText(const engine::GameObject& object) {
     return std::nullopt;
 }
 
-CommandSpec ExpectTextCommand() {
+CommandEntry ExpectTextCommand() {
     return {"expect text @path/to/object TEXT",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() < 4 || !ObjectWord(c.words[2])) {
@@ -55,7 +55,7 @@ CommandSpec ExpectTextCommand() {
             }};
 }
 
-CommandSpec SliderCommand() {
+CommandEntry SliderCommand() {
     return {"slider @path/to/object VALUE",
             [](const ScriptCommand& c, std::string& problem) {
                 if (c.words.size() != 3 || !ObjectWord(c.words[1])) {

@@ -74,8 +74,8 @@ bool VerifyCase::WriteRecord(const std::filesystem::path& dataDir, std::string& 
         return false;
     }
     // A first run starts with no record at all, as on a new phone.
-    if (spec_.level.earlier.empty()) return true;
-    const auto cipher = TLEncrypt::Encrypt(RecordBefore(spec_.level).dump(), plan_.PackageIdentifier());
+    if (params_.level.earlier.empty()) return true;
+    const auto cipher = TLEncrypt::Encrypt(RecordBefore(params_.level).dump(), plan_.PackageIdentifier());
     const auto file =
         dataDir / (std::string(KHUserDataManager::DefaultDataName) + KHUserDataManager::FileExtension);
     std::string why;
@@ -89,9 +89,9 @@ Options VerifyCase::RunOptions(const std::filesystem::path& dataDir) const {
     options.verb = "verify";
     options.content = plan_.Content().string();
     options.dataDir = dataDir.string();
-    options.lang = spec_.language;
-    options.screenWidth = spec_.screen.width;
-    options.screenHeight = spec_.screen.height;
+    options.lang = params_.language;
+    options.screenWidth = params_.screen.width;
+    options.screenHeight = params_.screen.height;
     options.screenGiven = true;
     return options;
 }
@@ -109,15 +109,15 @@ bool VerifyCase::RecordShowsWin(std::string& failure) const {
                    ? (*record)[pointer].get<int>()
                    : StageItem::Locked;
     };
-    const std::string walkthrough = Walkthrough::ResourceName(spec_.level.id);
-    if (typeOf(spec_.level.id) != StageItem::Passed) {
-        failure = walkthrough + ": the walkthrough ended without winning " + spec_.level.id +
+    const std::string walkthrough = Walkthrough::ResourceName(params_.level.id);
+    if (typeOf(params_.level.id) != StageItem::Passed) {
+        failure = walkthrough + ": the walkthrough ended without winning " + params_.level.id +
                   " (the saved record does not show it passed)";
         return false;
     }
-    if (!spec_.level.nextID.empty() && typeOf(spec_.level.nextID) < StageItem::Open) {
-        failure = walkthrough + ": " + spec_.level.id +
-                  " was won but the saved record does not show the next level " + spec_.level.nextID +
+    if (!params_.level.nextID.empty() && typeOf(params_.level.nextID) < StageItem::Open) {
+        failure = walkthrough + ": " + params_.level.id +
+                  " was won but the saved record does not show the next level " + params_.level.nextID +
                   " open";
         return false;
     }
@@ -135,7 +135,7 @@ VerifyResult VerifyCase::Run(const std::filesystem::path& dataDir, const std::st
     if (WriteRecord(dataDir, result.failure)) {
         GameHost host(RunOptions(dataDir));
         // Pictures are drawn only for the contact sheet; text is measured with the real fonts anyway.
-        host.UseRenderer(engine::SoftwareRenderer::Create(spec_.screen.width, spec_.screen.height),
+        host.UseRenderer(engine::SoftwareRenderer::Create(params_.screen.width, params_.screen.height),
                          GameHost::Drawing::OnDemand);
         ScriptRunner runner(host);
         ContactSheet contact;
@@ -144,7 +144,7 @@ VerifyResult VerifyCase::Run(const std::filesystem::path& dataDir, const std::st
         bool badFlag = false;
         if (!host.Boot(error, badFlag)) {
             result.failure = "the game did not start: " + error;
-        } else if (LevelEntry(runner).Enter(spec_.level, result.failure)) {
+        } else if (LevelEntry(runner).Enter(params_.level, result.failure)) {
             // A picture of what the player sees before each action, and of the end.
             auto picture = [&](const ScriptCommand& command) {
                 if (drawing && Walkthrough::IsAction(command))

@@ -34,8 +34,8 @@ class VerifyCase {
 public:
     static constexpr int TraceTailLines = 12;
 
-    VerifyCase(const VerifyPlan& plan, const VerifyCaseSpec& spec, const Walkthrough& walkthrough)
-        : plan_(plan), spec_(spec), walkthrough_(walkthrough) {}
+    VerifyCase(const VerifyPlan& plan, const VerifyCaseParams& params, const Walkthrough& walkthrough)
+        : plan_(plan), params_(params), walkthrough_(walkthrough) {}
 
     // `dataDir` must be empty or missing; with a `sheet` path the run also writes its contact sheet.
     VerifyResult Run(const std::filesystem::path& dataDir, const std::string& sheet);
@@ -50,7 +50,7 @@ private:
     bool RecordShowsWin(std::string& failure) const;
 
     const VerifyPlan& plan_;
-    const VerifyCaseSpec& spec_;
+    const VerifyCaseParams& params_;
     const Walkthrough& walkthrough_;
 };
 

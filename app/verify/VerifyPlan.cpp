@@ -139,8 +139,8 @@ bool VerifyPlan::Load(const Options& options, std::string& error) {
     return true;
 }
 
-std::vector<VerifyCaseSpec> VerifyPlan::Cases() const {
-    std::vector<VerifyCaseSpec> cases;
+std::vector<VerifyCaseParams> VerifyPlan::Cases() const {
+    std::vector<VerifyCaseParams> cases;
     // The sheet comes from English on the first screen when English is verified.
     const bool english = std::find(languages_.begin(), languages_.end(), "en") != languages_.end();
     const std::string sheetLanguage = english ? "en" : languages_.front();

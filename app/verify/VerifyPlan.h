@@ -22,7 +22,7 @@ struct ScreenShape {
 };
 
 // One run: a level, in a language, on a screen.
-struct VerifyCaseSpec {
+struct VerifyCaseParams {
     PlannedLevel level;
     std::string language;
     ScreenShape screen;
@@ -48,7 +48,7 @@ public:
     const std::vector<PlannedLevel>& Levels() const { return levels_; }
     const std::vector<std::string>& Languages() const { return languages_; }
     const std::vector<ScreenShape>& ChosenScreens() const { return screens_; }
-    std::vector<VerifyCaseSpec> Cases() const;
+    std::vector<VerifyCaseParams> Cases() const;
 
     // Every language code that a text dictionary of the tables in Configs/ carries.
     static std::vector<std::string> TableLanguages(const std::filesystem::path& content);

@@ -45,7 +45,7 @@ std::string SheetFile(const std::string& folder, const std::string& levelID) {
 
 // One run in a child process: its case, its folder and, once started, its process.
 struct ChildRun {
-    VerifyCaseSpec spec;
+    VerifyCaseParams params;
     fs::path folder;
     pid_t pid = 0;
     VerifyResult result;
@@ -53,13 +53,13 @@ struct ChildRun {
 
 std::vector<std::string> ChildArguments(const Options& options, const VerifyPlan& plan, const ChildRun& run) {
     std::vector<std::string> args = {"escape",     "verify",
-                                     "--case",     run.spec.level.id,
+                                     "--case",     run.params.level.id,
                                      "--content",  plan.Content().string(),
-                                     "--lang",     run.spec.language,
-                                     "--screen",   run.spec.screen.Name(),
+                                     "--lang",     run.params.language,
+                                     "--screen",   run.params.screen.Name(),
                                      "--data-dir", (run.folder / "data").string(),
                                      "--out",      (run.folder / kResultFile).string()};
-    if (run.spec.sheet && !options.shots.empty()) {
+    if (run.params.sheet && !options.shots.empty()) {
         args.push_back("--shots");
         args.push_back(options.shots);
     }
@@ -131,8 +131,8 @@ std::string Padded(std::string text, std::size_t width) {
 void PrintProgress(const ChildRun& run, std::size_t done, std::size_t total) {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f s", run.result.seconds);
-    std::cout << "[" << done << "/" << total << "] " << Padded(run.spec.level.id, 6)
-              << Padded(run.spec.language, 7) << Padded(run.spec.screen.Name(), 11)
+    std::cout << "[" << done << "/" << total << "] " << Padded(run.params.level.id, 6)
+              << Padded(run.params.language, 7) << Padded(run.params.screen.Name(), 11)
               << Padded(run.result.passed ? "pass" : "FAIL", 6) << run.result.frames << " frames  " << time
               << '\n';
     if (run.result.passed) return;
@@ -146,7 +146,7 @@ void PrintSummary(const VerifyPlan& plan, const std::vector<ChildRun>& runs) {
     std::map<std::string, std::string> outcome; // case name -> pass | FAIL
     std::size_t failed = 0;
     for (const ChildRun& run : runs) {
-        outcome[run.spec.Name()] = run.result.passed ? "pass" : "FAIL";
+        outcome[run.params.Name()] = run.result.passed ? "pass" : "FAIL";
         failed += run.result.passed ? 0 : 1;
     }
     std::cout << '\n' << Padded("level", 8) << Padded("language", 10);
@@ -157,7 +157,7 @@ void PrintSummary(const VerifyPlan& plan, const std::vector<ChildRun>& runs) {
         for (const std::string& language : plan.Languages()) {
             std::cout << Padded(level.id, 8) << Padded(language, 10);
             for (const ScreenShape& screen : plan.ChosenScreens())
-                std::cout << Padded(outcome[VerifyCaseSpec{level, language, screen}.Name()], 11);
+                std::cout << Padded(outcome[VerifyCaseParams{level, language, screen}.Name()], 11);
             std::cout << '\n';
         }
     std::cout << runs.size() << " runs: " << runs.size() - failed << " passed, " << failed << " failed\n";
@@ -223,11 +223,11 @@ int RunOneCase(const Options& options) {
     if (!plan.Load(planOptions, error) || plan.Cases().empty()) return BadArguments(error);
     Walkthrough walkthrough;
     if (!walkthrough.Load(plan.Content(), options.verifyCase, error)) return BadArguments(error);
-    VerifyCaseSpec spec = plan.Cases().front();
+    VerifyCaseParams params = plan.Cases().front();
     PrepareHeadlessProcess();
-    VerifyCase run(plan, spec, walkthrough);
+    VerifyCase run(plan, params, walkthrough);
     const VerifyResult result =
-        run.Run(options.dataDir, options.shots.empty() ? "" : SheetFile(options.shots, spec.level.id));
+        run.Run(options.dataDir, options.shots.empty() ? "" : SheetFile(options.shots, params.level.id));
     std::string why;
     if (!engine::AtomicFile::Write(options.out, result.ToJson().dump(), &why)) {
         std::cerr << "escape verify: cannot write " << options.out << ": " << why << '\n';
@@ -258,8 +258,8 @@ int RunVerify(const Options& options) {
     const fs::path work = NewWorkFolder(error);
     if (work.empty()) return BadArguments(error);
     std::vector<ChildRun> runs;
-    for (const VerifyCaseSpec& spec : plan.Cases())
-        runs.push_back({spec, work / spec.Name(), 0, {}});
+    for (const VerifyCaseParams& params : plan.Cases())
+        runs.push_back({params, work / params.Name(), 0, {}});
     const int jobs =
         options.jobsGiven ? options.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::cout << "verifying " << plan.Levels().size() << " levels x " << plan.Languages().size()

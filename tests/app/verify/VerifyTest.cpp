@@ -137,7 +137,7 @@ TEST_F(VerifyTest, CaseRunPassesOnlyWhenTheRecordShowsTheWin) {
     app::VerifyPlan plan;
     std::string error;
     ASSERT_TRUE(LoadPlan({"s3"}, plan, error, "en")) << error;
-    const app::VerifyCaseSpec spec = plan.Cases().front();
+    const app::VerifyCaseParams params = plan.Cases().front();
     struct Case {
         const char* what;
         std::string walkthrough; // empty: the shipped one
@@ -158,7 +158,7 @@ TEST_F(VerifyTest, CaseRunPassesOnlyWhenTheRecordShowsTheWin) {
             ASSERT_TRUE(walkthrough.Load(dir_, "s3", error)) << error;
         }
         fs::remove_all(dir_ / "data");
-        const auto result = app::VerifyCase(plan, spec, walkthrough).Run(dir_ / "data", "");
+        const auto result = app::VerifyCase(plan, params, walkthrough).Run(dir_ / "data", "");
         EXPECT_EQ(result.passed, c.passed) << c.what << ": " << result.failure;
         EXPECT_NE(result.failure.find(c.failure), std::string::npos) << c.what << ": " << result.failure;
         EXPECT_GT(result.frames, 0) << c.what;
