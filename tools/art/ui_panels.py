@@ -231,6 +231,20 @@ def slider_handle(s):
     round_button(s, 28, 27, 25, P["ui_orange"], sw=3)
 
 
+@sprite(U + "SetUp/RevealBox", 44, 44)
+def reveal_box(s):
+    """settings: the empty tick box of an on/off row (cream, sunken); RevealOn is drawn over it"""
+    s.rect(3, 3, 38, 38, s.vgrad("#e8d8c0", "#fffaf0"), r=8, sw=3, shade=False)
+
+
+@sprite(U + "SetUp/RevealOn", 44, 44)
+def reveal_on(s):
+    """settings: a bold green tick, drawn over RevealBox while the row is on"""
+    d = "M10 23 L19 32 L36 9"
+    s.path(d, "none", stroke=INK, sw=11)
+    s.path(d, "none", stroke=darken(P["ui_green"], 0.1), sw=5.5)
+
+
 # --- guide --------------------------------------------------------------------------------------
 def hand(s, x, y, k=1.0, rot=-30):
     """A cartoon hand pointing with the index finger; (x, y) is the fingertip."""

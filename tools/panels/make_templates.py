@@ -186,6 +186,16 @@ def answer_panel():
     write("AnswerPanel", root)
 
 # ---------------------------------------------------------------- settings
+def reveal_button():
+    reveal = button("Reveal", (0, -325), (340, 96), TEAL, L("Outlines on hold", "长按显示可点处", "長按顯示可點處",
+                                                          "長押しで光る", "길게 눌러 표시"), 26, sprite="Common/ButtonWide",
+                    children=[obj("Box", [rt((-122, 4), (44, 44)), image(WHITE, UI + "SetUp/RevealBox", raycast=False)]),
+                              obj("Mark", [rt((-122, 4), (44, 44)), image(WHITE, UI + "SetUp/RevealOn", raycast=False)])])
+    # The label is centred in what the box leaves free, so no language's text runs under it.
+    label_rect = reveal["children"][-1]["components"][0]
+    label_rect.update({"sizeDelta": [-88, -20], "anchoredPosition": [34, 0]})
+    return reveal
+
 def setup_panel():
     B = "SetUpPanel/Box/"
     slider = obj("SoundSlider", [rt((50, 260), (340, 28)), image(WHITE, UI + "SetUp/SliderBack"),
@@ -212,10 +222,8 @@ def setup_panel():
                sprite="Common/ButtonWide"),
         button("Answer", (0, -210), (340, 96), ORANGE, L("Hint (video)", "提示（看视频）", "提示（看影片）", "ヒント（動画）", "힌트 (영상)"), 30,
                sprite="Common/ButtonAlt"),
-        # Outlines of what can be tapped while a finger rests on the room: the mark shows it is on.
-        button("Reveal", (0, -325), (340, 96), TEAL, L("Outlines on hold", "长按显示可点处", "長按顯示可點處", "長押しで光る",
-                                                        "길게 눌러 표시"), 26, sprite="Common/ButtonWide", children=[
-            obj("Mark", [rt((-128, 0), (28, 28)), image((1.0, 0.84, 0.25, 1), raycast=False)])]),
+        # Outlines of what can be tapped while a finger rests on the room: a tick in the box says it is on.
+        reveal_button(),
     ]
     view = {"type": "SetUpPanel", "Box": "SetUpPanel/Box", "SoundToggle": B + "Sound", "SoundSlider": B + "SoundSlider",
             "ReplayBtn": B + "Replay", "HomeBtn": B + "Home", "HelpBtn": B + "Help", "AnswerBtn": B + "Answer",
