@@ -64,7 +64,10 @@ def battery(s, x, y, w, h, band, part="whole", sw=W):
     s.clip(clip)
     s.rect(x - h * 0.16, y + h * 0.3, h * 0.2, h * 0.4, P["steel"], r=3, sw=sw)  # + nub
     s.rect(x, y, w, h, P["dark"], r=h * 0.22, sw=sw)
-    s.rect(x, y, w * 0.42, h, band, stroke=None)
+    # The band follows the body's rounded left corners: square ones would show past the outline.
+    r, bw = h * 0.22, w * 0.42
+    s.path("M%.1f %.1f H%.1f V%.1f H%.1f A%.1f %.1f 0 0 1 %.1f %.1f V%.1f A%.1f %.1f 0 0 1 %.1f %.1f Z" % (
+        x + r, y, x + bw, y + h, x + r, r, r, x, y + h - r, y + r, r, r, x + r, y), band, stroke=None)
     s.rect(x, y, w, h, "none", r=h * 0.22, sw=sw)
     s.line(x + w * 0.21, y + h * 0.34, x + w * 0.21, y + h * 0.66, "#ffffff", sw=h * 0.1)  # plus
     s.line(x + w * 0.21 - h * 0.16, y + h * 0.5, x + w * 0.21 + h * 0.16, y + h * 0.5, "#ffffff", sw=h * 0.1)

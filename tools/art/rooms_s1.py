@@ -20,7 +20,8 @@ def background(s):
     floor(s, FLOOR_Y, P["floor"], P["floor2"])
     skirting(s, FLOOR_Y + 2)
     window(s, 175, 255, 150, 200, outside=tree_outside)
-    picture(s, 640, 300, 110, 86)
+    # Inside the 640 units a narrow phone shows (107.5 to 747.5), string and frame line included.
+    picture(s, 596, 300, 106, 84)
     s.rect(0, FLOOR_Y + 2, STAGE_W, 18, "#2a1a14", stroke=None, shade=False, opacity=0.12)
     rug(s, CX + 30, 880, 270, 62)
     s.rect(620, 560, 60, 8, "none", stroke=None)
