@@ -15,6 +15,7 @@
 #include "framework/input/TL2DRaycaster.h"
 #include "framework/input/TLInputModule.h"
 #include "framework/ui/PageView.h"
+#include "framework/ui/ScrollRectSwipe.h"
 #include "framework/ui/TLButtonScale.h"
 #include "framework/ui/TLButtonToggle.h"
 #include "framework/ui/TLCanvasMatch.h"
@@ -50,6 +51,7 @@ void RegisterFrameworkTypes() {
     TLImageGray::Register();
     DragComponent::Register();
     ScrollRectDragComponent::Register();
+    ScrollRectSwipe::Register();
     DragEntryComponent::Register();
     UIDragEntry::Register();
     DropComponent::Register();
