@@ -49,8 +49,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 int g_launches = 0;
 
 class RecordingLaunch : public TLLaunchApp {
