@@ -11,15 +11,15 @@ std::string KHAtlasManager::AtlasName(const std::string& atlasfile) {
 }
 
 void KHAtlasManager::LoadAtlas(const std::string& atlasfile) {
-    engine::SpriteAtlas* atlas = engine::Resources::Load<engine::SpriteAtlas>(atlasfile);
+    std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::Hold<engine::SpriteAtlas>(atlasfile);
     if (!atlas) return;
     const std::string name = AtlasName(atlasfile);
     for (auto& entry : m_Atlas)
         if (entry.first == name) {
-            entry.second = atlas;
+            entry.second = std::move(atlas);
             return;
         }
-    m_Atlas.emplace_back(name, atlas);
+    m_Atlas.emplace_back(name, std::move(atlas));
 }
 
 void KHAtlasManager::RemoveAtlas(const std::string& atlasfile) {

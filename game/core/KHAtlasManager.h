@@ -2,6 +2,7 @@
 
 #include "framework/core/TLSingleton.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,7 @@ private:
     static std::string AtlasName(const std::string& atlasfile);
     static engine::Sprite* Lookup(engine::SpriteAtlas& atlas, std::string_view spriteName);
 
-    // Atlases are owned by the resource cache for the whole run.
-    std::vector<std::pair<std::string, engine::SpriteAtlas*>> m_Atlas;
+    // Held, not borrowed from the resource cache: a clear of the cache (a new content root) leaves
+    // the registered atlases, and the sprites cut from them, alive.
+    std::vector<std::pair<std::string, std::shared_ptr<engine::SpriteAtlas>>> m_Atlas;
 };
