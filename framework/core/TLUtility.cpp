@@ -5,7 +5,18 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
+#include "engine/core/Log.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/PointerInputModule.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Network.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderComponent.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+
+#include <SDL_image.h>
 
 #include <fmt/format.h>
 
@@ -54,6 +65,40 @@ std::int64_t LocalOffsetSeconds(std::time_t now) {
     return static_cast<std::int64_t>(timegm(&local)) - static_cast<std::int64_t>(now);
 }
 
+template <class T> int Compare(T a, T b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// SDL_image encodes into an SDL stream; this one appends to a string, so the file is written
+// in one piece afterwards.
+std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count) {
+    auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
+    out->append(static_cast<const char*>(bytes), size * count);
+    return count;
+}
+
+int CloseStringStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+bool EncodeJpeg(SDL_Surface& surface, int quality, std::string& bytes, std::string& error) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        error = SDL_GetError();
+        return false;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->write = AppendToString;
+    stream->close = CloseStringStream;
+    stream->hidden.unknown.data1 = &bytes;
+    if (IMG_SaveJPG_RW(&surface, stream, 1, quality) != 0 || bytes.empty()) {
+        error = IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool TLUtility::IsChinese() {
@@ -80,6 +125,43 @@ bool TLUtility::EqualColor32(engine::Color32 a, engine::Color32 b) {
 bool TLUtility::isFileExists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+int TLUtility::RenederSorting(engine::RenderComponent& a, engine::RenderComponent& b) {
+    if (const int layer = Compare(a.SortingLayerValue(), b.SortingLayerValue())) return layer;
+    if (const int order = Compare(a.sortingOrder, b.sortingOrder)) return order;
+    return Compare(a.transform().Position().z, b.transform().Position().z);
+}
+
+bool TLUtility::SaveJPG(const std::filesystem::path& path, const engine::Texture& texture) {
+    constexpr int kQuality = 100;
+    std::string bytes, error;
+    if (!EncodeJpeg(texture.Surface(), kQuality, bytes, error) ||
+        !engine::AtomicFile::Write(path, bytes, &error)) {
+        engine::Log::Warning(path.string() + ": the JPEG was not saved: " + error);
+        return false;
+    }
+    return true;
+}
+
+int TLUtility::InputDown() {
+    if (engine::Input::TouchCount() == 0) return -1;
+    const engine::Touch first = engine::Input::GetTouch(0);
+    return first.phase == engine::TouchPhase::Began ? first.fingerId : -1;
+}
+
+bool TLUtility::IsPointerOverGameObject(int fingerId) {
+    const engine::EventSystem* system = engine::EventSystem::current();
+    const auto* module =
+        system ? dynamic_cast<const engine::PointerInputModule*>(system->currentInputModule()) : nullptr;
+    const engine::PointerEventData* pointer = module ? module->GetLastPointerEventData(fingerId) : nullptr;
+    const engine::GameObject* over = pointer ? pointer->pointerEnter.Get() : nullptr;
+    // The scene's objects are entered too (the 2D raycaster's hits); only a canvas's count.
+    return over && over->GetComponentInParent<engine::Canvas>() != nullptr;
+}
+
+bool TLUtility::IsWifi() {
+    return engine::Network::ReachableViaLocalAreaNetwork();
 }
 
 std::int64_t TLUtility::GetTimeStamp() {
@@ -157,7 +239,8 @@ engine::GameObject* TLUtility::GetTopObject(std::string_view name) {
 void TLUtility::DestroyChildren(engine::Transform& tf) {
     engine::World* world = engine::World::Current();
     if (!world) return;
-    for (int i = tf.ChildCount() - 1; i >= 0; --i) world->Destroy(tf.GetChild(i)->gameObject());
+    for (int i = tf.ChildCount() - 1; i >= 0; --i)
+        world->Destroy(tf.GetChild(i)->gameObject());
 }
 
 void TLUtility::ResetLocalTransform(engine::Transform& t) {

@@ -14,10 +14,12 @@
 
 namespace engine {
 class GameObject;
+class RenderComponent;
+class Texture;
 class Transform;
 } // namespace engine
 
-// The framework's general toolbox: geometry, colour and time text, random picks, files.
+// The framework's general toolbox: geometry, colour and time text, random picks, files, input.
 class TLUtility {
 public:
     // True for Chinese and Simplified Chinese devices.
@@ -29,6 +31,22 @@ public:
 
     static bool EqualColor32(engine::Color32 a, engine::Color32 b);
     static bool isFileExists(const std::filesystem::path& path);
+
+    // Orders two renderers by sorting layer (its value), then sorting order, then world z, each
+    // ascending: negative when `a` comes first, positive when `b` does, 0 when all three tie.
+    static int RenederSorting(engine::RenderComponent& a, engine::RenderComponent& b);
+
+    // The texture as a JPEG at quality 100, written whole to `path` (made or replaced). False, with
+    // one log line naming the path, when it cannot be written: a file already there is untouched.
+    static bool SaveJPG(const std::filesystem::path& path, const engine::Texture& texture);
+
+    // The finger id of the first touch in the frame it began; otherwise -1.
+    static int InputDown();
+    // Whether that pointer (a finger id, or a mouse button's id) is over an element of a UI canvas
+    // as the current event system last saw it. False without an event system or a pointer module.
+    static bool IsPointerOverGameObject(int fingerId);
+    // Whether the network is reachable over a local-area link (Wi-Fi, or a cable).
+    static bool IsWifi();
 
     // Whole seconds from 1970-01-01 00:00:00 to the current local wall-clock time.
     static std::int64_t GetTimeStamp();

@@ -1,8 +1,13 @@
 #include "framework/core/TLUtility.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Network.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Texture.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <string>
@@ -135,6 +141,110 @@ TEST(TLUtility, IsChineseForChineseAndSimplifiedChineseOnly) {
     EXPECT_FALSE(TLUtility::IsChinese());
     engine::Platform::SetSystemLanguageCode("en");
     EXPECT_FALSE(TLUtility::IsChinese());
+}
+
+// A texture of four colour blocks, 16 pixels wide: JPEG's 8 x 8 blocks never straddle two colours.
+std::unique_ptr<engine::Texture> Blocks() {
+    engine::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 16, 32, SDL_PIXELFORMAT_RGBA32));
+    const engine::Color32 colours[] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {250, 200, 40, 255}};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Rect block{i * 16, 0, 16, 16};
+        const auto& c = colours[i];
+        SDL_FillRect(surface.get(), &block, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+    }
+    return engine::Texture::FromSurface(std::move(surface));
+}
+
+class SaveJpgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("tlutility_jpg_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        sink_ = engine::Log::AddSink(
+            [this](engine::LogLevel, std::string_view line) { lines_.emplace_back(line); });
+    }
+    void TearDown() override {
+        engine::Log::RemoveSink(sink_);
+        std::filesystem::remove_all(folder_);
+    }
+    std::vector<std::string> FilesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::filesystem::path folder_;
+    std::vector<std::string> lines_;
+    int sink_ = 0;
+};
+
+TEST_F(SaveJpgTest, WritesAJpegThatDecodesToThePicture) {
+    const auto path = folder_ / "shot.jpg";
+    std::ofstream(path) << std::string(100000, 'x'); // an older, longer file is replaced whole
+    const auto texture = Blocks();
+    ASSERT_TRUE(TLUtility::SaveJPG(path, *texture));
+    EXPECT_TRUE(lines_.empty()) << lines_.front();
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"shot.jpg"}));
+
+    engine::SurfacePtr decoded(IMG_Load(path.c_str()));
+    ASSERT_NE(decoded, nullptr) << IMG_GetError();
+    engine::SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(rgba->w, 64);
+    ASSERT_EQ(rgba->h, 16);
+    const SDL_Surface& original = texture->Surface();
+    // Colour is kept at half resolution and blended back, so the edges of the blocks bleed.
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (x % 16 < 3 || x % 16 > 12) continue;
+            const auto* want = static_cast<const std::uint8_t*>(original.pixels) + y * original.pitch + x * 4;
+            const auto* got = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            for (int c = 0; c < 3; ++c)
+                ASSERT_NEAR(got[c], want[c], 12) << "pixel " << x << "," << y << " channel " << c;
+        }
+}
+
+TEST_F(SaveJpgTest, APathThatCannotBeWrittenSaysSoAndLeavesNothingBehind) {
+    std::filesystem::create_directories(folder_ / "taken" / "inside");
+    for (const char* name : {"missing/shot.jpg", "taken"}) {
+        lines_.clear();
+        const auto path = folder_ / name;
+        EXPECT_FALSE(TLUtility::SaveJPG(path, *Blocks())) << name;
+        ASSERT_EQ(lines_.size(), 1u) << name;
+        EXPECT_NE(lines_[0].find(path.string()), std::string::npos) << lines_[0];
+        EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"taken"})) << name;
+        EXPECT_TRUE(std::filesystem::is_directory(folder_ / "taken" / "inside"));
+    }
+}
+
+struct LinkCase {
+    const char* name;
+    std::vector<engine::Network::Interface> interfaces;
+    bool reachable;
+};
+
+TEST(TLUtility, OnlyAConnectedLinkWithAnAddressCountsAsLocalAreaNetwork) {
+    using Interface = engine::Network::Interface;
+    const Interface loopback{"lo", true, true, true, true};
+    const Interface wired{"eth0", true, true, false, true};
+    const LinkCase cases[] = {
+        {"no interfaces", {}, false},
+        {"loopback only", {loopback}, false},
+        {"a connected link", {loopback, wired}, true},
+        {"a link switched off", {{"eth0", false, false, false, true}}, false},
+        {"a link without a carrier", {{"wlan0", true, false, false, true}}, false},
+        {"a link with only a link-local address", {{"wlan0", true, true, false, false}}, false},
+    };
+    for (const LinkCase& c : cases)
+        EXPECT_EQ(engine::Network::AnyLocalAreaLink(c.interfaces), c.reachable) << c.name;
+    // The desktop answers from its own interfaces, which this machine has.
+    EXPECT_EQ(TLUtility::IsWifi(), engine::Network::AnyLocalAreaLink(engine::Network::DesktopInterfaces()));
+    EXPECT_FALSE(engine::Network::DesktopInterfaces().empty());
 }
 
 } // namespace
