@@ -1,0 +1,10 @@
+package android.net;
+
+/** Test double of a network handle. */
+public class Network {
+    final NetworkCapabilities capabilities;
+
+    public Network(NetworkCapabilities capabilities) {
+        this.capabilities = capabilities;
+    }
+}
