@@ -1,6 +1,7 @@
 #include "game/achievements/AchievementCard.h"
 
 #include "game/achievements/AchievementMgr.h"
+#include "game/achievements/AchievementPicture.h"
 
 #include "framework/audio/TLAudioManager.h"
 #include "framework/core/TLEventManager.h"
@@ -30,6 +31,7 @@ void AchievementCard::showPending() {
     const auto record = AchievementMgr::SP().GetAchievementVo();
     if (!record) return;
     engine::Log::Info("AchievementCard shows achievement " + std::to_string(record->ID));
+    AchievementPicture::Check(*record);
     ChangeImg(record->Path);
     PlayTween();
 }
@@ -38,7 +40,7 @@ void AchievementCard::showPending() {
 void AchievementCard::ChangeImg(const std::string& path) {
     engine::Image* image = m_Img.Get();
     if (!image) return;
-    image->overrideSprite = engine::Ref<engine::Sprite>(path.empty() ? nullptr : engine::Sprite::Find(path));
+    image->overrideSprite = engine::Ref<engine::Sprite>(AchievementPicture::Find(path));
     image->SetVerticesDirty();
 }
 

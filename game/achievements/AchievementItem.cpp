@@ -1,7 +1,8 @@
 #include "game/achievements/AchievementItem.h"
 
+#include "game/achievements/AchievementPicture.h"
+
 #include "engine/core/GameObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/resources/TypeBuilder.h"
 #include "engine/ui/Image.h"
 
@@ -25,7 +26,7 @@ bool AchievementItem::SetAchievementImage(const std::string& path) {
     }
     if (image) {
         image->gameObject().SetActive(true);
-        image->sprite = engine::Ref<engine::Sprite>(engine::Sprite::Find(path));
+        image->sprite = engine::Ref<engine::Sprite>(AchievementPicture::Find(path));
         image->SetVerticesDirty();
     }
     Show(m_None.Get(), false);

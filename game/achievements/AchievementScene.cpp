@@ -1,6 +1,7 @@
 #include "game/achievements/AchievementScene.h"
 
 #include "game/achievements/AchievementItem.h"
+#include "game/achievements/AchievementPicture.h"
 #include "game/core/AchievementVoCfgMgr.h"
 #include "game/core/KHUserDataManager.h"
 
@@ -98,7 +99,9 @@ void AchievementScene::fillPage(engine::GameObject& page, std::size_t first) {
         }
         const AchievementVo& record = *records[i];
         cell->SetName("Achievement" + std::to_string(record.ID));
-        item->SetAchievementImage(userData.IsAchievement(record.ID) ? record.Path : std::string());
+        const bool unlocked = userData.IsAchievement(record.ID);
+        if (unlocked) AchievementPicture::Check(record);
+        item->SetAchievementImage(unlocked ? record.Path : std::string());
         m_Items.emplace_back(item);
     }
 }

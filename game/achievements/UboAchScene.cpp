@@ -1,6 +1,7 @@
 #include "game/achievements/UboAchScene.h"
 
 #include "game/achievements/AchievementItem.h"
+#include "game/achievements/AchievementPicture.h"
 #include "game/achievements/DVAchievementLevel.h"
 #include "game/core/AchievementVoCfgMgr.h"
 #include "game/core/KHUserDataManager.h"
@@ -70,6 +71,7 @@ std::int32_t UboAchScene::UpdateAchievement(std::int32_t levelID) {
         if (!cell) continue;
         const AchievementVo& record = *(*group)[i];
         const bool shown = userData.IsAchievement(record.ID);
+        if (shown) AchievementPicture::Check(record);
         cell->SetAchievementImage(shown ? record.Path : std::string());
         unlocked += shown ? 1 : 0;
     }

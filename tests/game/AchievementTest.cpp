@@ -247,6 +247,52 @@ TEST_F(AchievementScreenTest, AnEmptyTableWarnsOnceAndLeavesTheScreenUsable) {
     EXPECT_EQ(ActiveScene(), "StageScene");
 }
 
+// One row with its picture, one naming a missing PNG, one an entry its atlas lacks. Each test
+// names its own missing paths: a row and path are reported once per content folder and run.
+class MissingPictureTest : public AchievementScreenTest {
+protected:
+    void UseTable(const std::string& missingPng, const std::string& missingEntry) {
+        AchievementVoCfgMgr::SP().Clear();
+        const std::string table = R"([{"ID": 1, "Path": "Sprites/Badge", "Level": "s1"},
+            {"ID": 2, "Path": ")" +
+                                  missingPng + R"(", "Level": "s1"},
+            {"ID": 3, "Path": ")" +
+                                  missingEntry + R"(", "Level": "s2"}])";
+        ASSERT_TRUE(AchievementVoCfgMgr::SP().Init(std::string_view(table)));
+    }
+    static std::string Line(int id, const std::string& path) {
+        return "Configs/AchievementCfg: achievement " + std::to_string(id) + ": Path '" + path +
+               "' names no picture (no PNG or atlas entry by that path)";
+    }
+};
+
+TEST_F(MissingPictureTest, TheScreenNamesTheRowAndThePathInOneLineEach) {
+    UseTable("Sprites/NoSuchBadge", "SpriteAtlas/Missing/Badge");
+    for (std::int32_t id : {1, 2, 3})
+        Unlock(id);
+    for (int visit = 0; visit < 2; ++visit) {
+        LoadScene("AchievementScene");
+        Frames(1);
+    }
+    EXPECT_EQ(problems_, (std::vector<std::string>{Line(2, "Sprites/NoSuchBadge"),
+                                                   Line(3, "SpriteAtlas/Missing/Badge")}))
+        << "once each, and no general sprite warning besides";
+    auto* screen = Find<AchievementScene>("Achievements");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->Items().size(), 3u);
+    EXPECT_TRUE(Unlocked(*screen->Items()[0]));
+    EXPECT_FALSE(screen->Items()[1]->m_Img->sprite);
+}
+
+TEST_F(MissingPictureTest, TheCardNamesTheRowAndThePath) {
+    UseTable("Sprites/NoSuchCard", "SpriteAtlas/Missing/Card");
+    Unlock(2);
+    AchievementCard& card = EnterCardRoom();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"AchievementCard shows achievement 2"}));
+    EXPECT_FALSE(card.m_Img->overrideSprite);
+    EXPECT_EQ(problems_, (std::vector<std::string>{Line(2, "Sprites/NoSuchCard")}));
+}
+
 // Rows for levels 1 to 9: level 7 owns three achievements, level 12 one but has no row.
 TEST_F(AchievementScreenTest, ThePerLevelScreenLabelsEachRowAndFillsItInIdOrder) {
     Unlock(6);
