@@ -21,8 +21,10 @@ public:
         SDL_Texture* texture = nullptr; // Copy, Geometry (may be null: a fill); uploads outlive the frame
         SDL_Color color{};              // Clear: the colour; Copy: the texture's colour and alpha mods
         SDL_Rect source{};              // Copy
-        SDL_FRect dest{};               // Copy
-        SDL_FPoint pivot{};             // Copy, when rotated or flipped
+        int textureWidth = 0;           // Copy: the texture's size
+        int textureHeight = 0;
+        SDL_FRect dest{};   // Copy
+        SDL_FPoint pivot{}; // Copy, when rotated or flipped
         double angle = 0;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         bool turned = false;  // Copy: through SDL_RenderCopyExF

@@ -71,10 +71,17 @@ SdlRenderer::~SdlRenderer() {
     uploads_.clear();
 }
 
+void SdlRenderer::BatchCopies() {
+    SDL_RendererInfo info{};
+    batching_ = !deferred_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
 void SdlRenderer::DrawEachCallAtOnce() {
     Rasterise();
     deferred_ = false;
     shortcuts_ = false;
+    batching_ = false;
     last_ = nullptr;
     uploads_.clear();
 }
@@ -110,10 +117,22 @@ void SdlRenderer::ClearTarget(Color clear) {
 }
 
 void SdlRenderer::Submit(const RecordedFrame::Command& command) {
-    if (deferred_)
+    if (deferred_) {
         recorded_.Add(command);
-    else
-        Execute(command);
+        return;
+    }
+    if (batching_ && command.kind == RecordedFrame::Kind::Copy && !command.turned) {
+        if (batch_.Texture() != command.texture) DrawBatch();
+        batch_.Add(command.texture, command.textureWidth, command.textureHeight, command.source, command.dest,
+                   command.color);
+        return;
+    }
+    DrawBatch();
+    Execute(command);
+}
+
+void SdlRenderer::DrawBatch() {
+    if (!batch_.Empty()) batch_.Draw(*renderer_);
 }
 
 void SdlRenderer::Execute(const RecordedFrame::Command& c) {
@@ -242,6 +261,8 @@ void SdlRenderer::UsePrestretched(const Texture& texture, int variant, RecordedF
     if (!stretched) return;
     c.texture = stretched;
     c.source = {0, 0, w, h};
+    c.textureWidth = w;
+    c.textureHeight = h;
 }
 
 void SdlRenderer::DrawQuad(const Texture& texture, const SDL_Rect& source, const QuadPlacement& q) {
@@ -266,6 +287,8 @@ void SdlRenderer::DrawQuad(const Texture& texture, const SDL_Rect& source, const
     const int variant = VariantOf(q.grey, c.color, shortcuts_);
     c.texture = Uploaded(texture, variant);
     if (!c.texture) return;
+    c.textureWidth = texture.Width();
+    c.textureHeight = texture.Height();
     c.opaque = BlendOf(*UploadOf(texture), variant) == SDL_BLENDMODE_NONE;
     if (shortcuts_ && !c.turned) UsePrestretched(texture, variant, c);
     Submit(c);
@@ -278,10 +301,12 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const SDL_Vertex* vertice
     const int variant = (grey ? kGreyVariant : 0) | (shortcuts_ ? kMeshVariant : 0);
     SDL_Texture* native = texture ? Uploaded(*texture, variant) : nullptr;
     if (texture && !native) return;
-    if (deferred_)
+    if (deferred_) {
         recorded_.AddGeometry(native, vertices, vertexCount, indices, indexCount);
-    else
-        DrawMesh(native, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    DrawBatch();
+    DrawMesh(native, vertices, vertexCount, indices, indexCount);
 }
 
 void SdlRenderer::SetClipRect(const SDL_Rect* rect) {
@@ -299,6 +324,7 @@ void SdlRenderer::Flush() {
 }
 
 void SdlRenderer::EndFrame() {
+    DrawBatch();
     if (!deferred_) Flush();
     // Purged as the next frame begins: the recorded frame may still draw a texture that died since.
     if (++framesSincePurge_ >= kPurgeEveryFrames) {
@@ -337,6 +363,7 @@ RenderImage SdlRenderer::DrawIntoImage(int slot, Color clear) {
     const int w = Width(), h = Height();
     SDL_Texture* texture = ImageTexture(slot, w, h);
     if (!texture) return {};
+    DrawBatch();
     if (!deferred_ && SDL_SetRenderTarget(renderer_.get(), texture) != 0) return {};
     RecordedFrame::Command c;
     c.kind = RecordedFrame::Kind::IntoImage;
@@ -361,6 +388,7 @@ void SdlRenderer::DrawImage(const RenderImage& image) {
 }
 
 SurfacePtr SdlRenderer::ReadPixels() {
+    DrawBatch();
     Rasterise();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/RecordedFrame.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScaledCopyCache.h"
@@ -40,6 +41,9 @@ public:
     void Rasterise();
     // From now on every call is drawn at once, the plain way (tests compare the frames).
     void DrawEachCallAtOnce();
+    // Through a graphics driver: consecutive unturned copies of one texture go as one draw call
+    // (QuadBatch). Nothing changes where the renderer is SDL's software one.
+    void BatchCopies();
 
     SDL_Renderer* Native() const { return renderer_.get(); }
     // Uploaded textures held right now (tests: a dead Texture's upload goes away).
@@ -80,6 +84,7 @@ private:
     SDL_Texture* MakeTexture(SDL_Surface& surface, TextureFilter filter);
     void DropDeadUploads();
     void ClearTarget(Color clear);
+    void DrawBatch();
     // Records the call, or makes it at once.
     void Submit(const RecordedFrame::Command& command);
     void Execute(const RecordedFrame::Command& command);
@@ -98,6 +103,8 @@ private:
     bool purgeDue_ = false;
     bool deferred_ = false;
     bool shortcuts_ = false;
+    bool batching_ = false;
+    QuadBatch batch_;
     bool clipped_ = false; // the clip of the calls being made or recorded
     SDL_Rect clip_{};
     RecordedFrame recorded_;

@@ -12,7 +12,9 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(SDL_Window& window, bool 
         Log::Error("Could not make a renderer for the window: " + std::string(SDL_GetError()));
         return nullptr;
     }
-    return std::unique_ptr<WindowRenderer>(new WindowRenderer(std::move(renderer)));
+    auto created = std::unique_ptr<WindowRenderer>(new WindowRenderer(std::move(renderer)));
+    created->BatchCopies();
+    return created;
 }
 
 void WindowRenderer::SetLogicalSize(int width, int height) {
