@@ -19,25 +19,6 @@ namespace {
 constexpr std::int32_t kTransportWifi = 1;
 constexpr std::int32_t kTransportEthernet = 3;
 
-// Loopback and link-local addresses are there without any network to reach.
-bool IsRoutable(const sockaddr* address) {
-    if (!address) return false;
-    if (address->sa_family == AF_INET) {
-        const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
-        const std::uint32_t host = ntohl(v4->sin_addr.s_addr);
-        const bool loopback = (host >> 24) == 127;
-        const bool linkLocal = (host >> 16) == 0xA9FE; // 169.254/16
-        return host != 0 && !loopback && !linkLocal;
-    }
-    if (address->sa_family == AF_INET6) {
-        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(address);
-        const in6_addr& a = v6->sin6_addr;
-        const bool linkLocal = a.s6_addr[0] == 0xFE && (a.s6_addr[1] & 0xC0) == 0x80; // fe80::/10
-        return !IN6_IS_ADDR_LOOPBACK(&a) && !IN6_IS_ADDR_UNSPECIFIED(&a) && !linkLocal;
-    }
-    return false;
-}
-
 Network::Interface& Named(std::vector<Network::Interface>& interfaces, const char* name) {
     for (auto& i : interfaces)
         if (i.name == name) return i;
@@ -47,6 +28,23 @@ Network::Interface& Named(std::vector<Network::Interface>& interfaces, const cha
 }
 
 } // namespace
+
+bool Network::IsRoutableAddress(const sockaddr& address) {
+    if (address.sa_family == AF_INET) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
+        const std::uint32_t host = ntohl(v4->sin_addr.s_addr);
+        const bool loopback = (host >> 24) == 127;
+        const bool linkLocal = (host >> 16) == 0xA9FE; // 169.254/16
+        return host != 0 && !loopback && !linkLocal;
+    }
+    if (address.sa_family == AF_INET6) {
+        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
+        const in6_addr& a = v6->sin6_addr;
+        const bool linkLocal = a.s6_addr[0] == 0xFE && (a.s6_addr[1] & 0xC0) == 0x80; // fe80::/10
+        return !IN6_IS_ADDR_LOOPBACK(&a) && !IN6_IS_ADDR_UNSPECIFIED(&a) && !linkLocal;
+    }
+    return false;
+}
 
 bool Network::ReachableViaLocalAreaNetwork() {
 #if defined(__ANDROID__)
@@ -73,7 +71,7 @@ std::vector<Network::Interface> Network::DesktopInterfaces() {
         i.up = (entry->ifa_flags & IFF_UP) != 0;
         i.running = (entry->ifa_flags & IFF_RUNNING) != 0;
         i.loopback = (entry->ifa_flags & IFF_LOOPBACK) != 0;
-        i.routableAddress = i.routableAddress || IsRoutable(entry->ifa_addr);
+        i.routableAddress = i.routableAddress || (entry->ifa_addr && IsRoutableAddress(*entry->ifa_addr));
     }
     freeifaddrs(list);
     return interfaces;

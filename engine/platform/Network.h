@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ public:
     // The desktop's rule: some interface other than loopback is up, has a carrier and an address.
     static bool AnyLocalAreaLink(const std::vector<Interface>& interfaces);
     static std::vector<Interface> DesktopInterfaces();
+    // An IPv4 or IPv6 address that is neither unspecified, loopback nor link-local: loopback and
+    // link-local addresses are there without any network to reach.
+    static bool IsRoutableAddress(const sockaddr& address);
     // The phone's answer: the active network's transport is Wi-Fi or Ethernet. No value when the
     // question cannot be asked (no Java VM, no activity context, a call that fails).
     static std::optional<bool> LocalAreaFromJava();

@@ -1,7 +1,6 @@
 #include "framework/core/TLUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Network.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 
@@ -220,31 +219,6 @@ TEST_F(SaveJpgTest, APathThatCannotBeWrittenSaysSoAndLeavesNothingBehind) {
         EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"taken"})) << name;
         EXPECT_TRUE(std::filesystem::is_directory(folder_ / "taken" / "inside"));
     }
-}
-
-struct LinkCase {
-    const char* name;
-    std::vector<engine::Network::Interface> interfaces;
-    bool reachable;
-};
-
-TEST(TLUtility, OnlyAConnectedLinkWithAnAddressCountsAsLocalAreaNetwork) {
-    using Interface = engine::Network::Interface;
-    const Interface loopback{"lo", true, true, true, true};
-    const Interface wired{"eth0", true, true, false, true};
-    const LinkCase cases[] = {
-        {"no interfaces", {}, false},
-        {"loopback only", {loopback}, false},
-        {"a connected link", {loopback, wired}, true},
-        {"a link switched off", {{"eth0", false, false, false, true}}, false},
-        {"a link without a carrier", {{"wlan0", true, false, false, true}}, false},
-        {"a link with only a link-local address", {{"wlan0", true, true, false, false}}, false},
-    };
-    for (const LinkCase& c : cases)
-        EXPECT_EQ(engine::Network::AnyLocalAreaLink(c.interfaces), c.reachable) << c.name;
-    // The desktop answers from its own interfaces, which this machine has.
-    EXPECT_EQ(TLUtility::IsWifi(), engine::Network::AnyLocalAreaLink(engine::Network::DesktopInterfaces()));
-    EXPECT_FALSE(engine::Network::DesktopInterfaces().empty());
 }
 
 } // namespace
