@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 
 namespace engine {
 
@@ -49,6 +50,13 @@ bool IsCjk(char32_t cp) {
 
 bool IsSpace(char32_t cp) {
     return cp == ' ' || cp == '\t';
+}
+
+// Full-width marks that close a phrase or a bracket: a line never begins with one, so a mark that
+// would overflow stays at the end of its line, past the width.
+bool IsClosingPunctuation(char32_t cp) {
+    static constexpr std::u32string_view kClosing = U"、。，．：；？！）］｝」』】〕〉》〗〙〛〞｡｣､";
+    return kClosing.find(cp) != std::u32string_view::npos;
 }
 
 } // namespace
@@ -157,7 +165,7 @@ void FontLibrary::BreakLines(std::string_view text, const TextStyle& style, std:
         const std::size_t at = i;
         const char32_t cp = Decode(text, i);
         if (IsCjk(cp) && at > lineStart) breakEnd = at, breakNext = at;
-        if (wrapping && !IsSpace(cp) && at > lineStart &&
+        if (wrapping && !IsSpace(cp) && !IsClosingPunctuation(cp) && at > lineStart &&
             static_cast<float>(RunWidth(text, style, lineStart, i)) > limit) {
             const bool haveBreak = breakEnd != std::string_view::npos && breakEnd > lineStart;
             const std::size_t end = haveBreak ? breakEnd : at;

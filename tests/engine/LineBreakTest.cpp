@@ -1,0 +1,67 @@
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every character of these texts is three bytes of UTF-8, so a line's first and last characters
+// are its first and last three bytes.
+const std::array<std::string, 7> kClosing = {"。", "，", "、", "！", "？", "」", "）"};
+
+bool IsClosing(const std::string& character) {
+    return std::find(kClosing.begin(), kClosing.end(), character) != kClosing.end();
+}
+
+struct BreakCase {
+    const char* name;
+    const char* text;
+};
+
+class LineBreakTest : public ::testing::TestWithParam<BreakCase> {
+protected:
+    engine::FontLibrary& fonts = engine::FontLibrary::Instance();
+    engine::TextStyle style;
+};
+
+// Swept over widths from two characters to a dozen, so that each mark falls at a line's end at
+// some width.
+TEST_P(LineBreakTest, NoLineBeginsWithClosingPunctuationWhichHangsAtTheEndInstead) {
+    const std::string text = GetParam().text;
+    style.wrap = true;
+    std::vector<engine::FontLibrary::Line> lines;
+    int hung = 0;
+    for (int width = 40; width <= 300; width += 2) {
+        style.width = static_cast<float>(width);
+        fonts.BreakLines(text, style, lines);
+        std::string joined;
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::string line = text.substr(lines[n].begin, lines[n].end - lines[n].begin);
+            joined += line;
+            ASSERT_GE(line.size(), 3u) << "width " << width;
+            if (n > 0) {
+                EXPECT_FALSE(IsClosing(line.substr(0, 3))) << "width " << width << ": line " << line;
+            }
+            if (lines[n].width > width) {
+                EXPECT_TRUE(IsClosing(line.substr(line.size() - 3))) << "width " << width << ": " << line;
+                ++hung;
+            }
+        }
+        EXPECT_EQ(joined, text) << "width " << width << ": nothing is lost or repeated";
+    }
+    EXPECT_GT(hung, 0) << "no width made a mark hang: the sweep tested nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cjk, LineBreakTest,
+    ::testing::Values(BreakCase{"Chinese", "打开那扇门。然后离开，走进房间！钥匙在哪里？桌子上、抽屉里。"},
+                      BreakCase{"Japanese", "ドアを開けよう。「鍵」はどこ？机の上、引き出しの中（たぶん）。"},
+                      BreakCase{"MarksInARow", "门开了」。钥匙呢？！找到了），走吧。"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace
