@@ -118,6 +118,8 @@ void RegisterUiTypes() {
         .Field("itemSelectedColor", &Dropdown::itemSelectedColor)
         .Field("itemTextColor", &Dropdown::itemTextColor)
         .Field("itemSprite", &Dropdown::itemSprite)
+        .Field("listBorder", &Dropdown::listBorder)
+        .Field("listBorderColor", &Dropdown::listBorderColor)
         .Method("SetValue", &Dropdown::SetValue)
         .Method("Show", &Dropdown::Show)
         .Method("Hide", &Dropdown::Hide);

@@ -141,22 +141,29 @@ void Dropdown::BuildList() {
     list.anchorMin = {0, 0};
     list.anchorMax = {1, 0};
     list.pivot = {0.5f, 1};
-    list.sizeDelta = {0, height * static_cast<float>(options.size())};
+    const float border = std::max(0.0f, listBorder);
+    list.sizeDelta = {0, height * static_cast<float>(options.size()) + 2 * border};
     list.anchoredPosition = {0, 0};
     DrawAbove(list.gameObject(), ListSortingOrder);
+    if (border > 0) {
+        // The outline is the list's own picture showing around the rows; taps on it close the list.
+        auto* outline = list.gameObject().AddComponent<Image>();
+        outline->color = listBorderColor;
+        outline->raycastTarget = false;
+    }
     list_ = Ref<GameObject>(&list.gameObject());
     for (std::size_t i = 0; i < options.size(); ++i)
-        BuildItem(list.gameObject(), static_cast<std::int32_t>(i), height);
+        BuildItem(list.gameObject(), static_cast<std::int32_t>(i), height, border);
 }
 
-void Dropdown::BuildItem(GameObject& list, std::int32_t index, float height) {
+void Dropdown::BuildItem(GameObject& list, std::int32_t index, float height, float border) {
     World* world = World::Current();
     RectTransform& row = MakeRect(*world, "Item" + std::to_string(index), list);
     row.anchorMin = {0, 1};
     row.anchorMax = {1, 1};
     row.pivot = {0.5f, 1};
-    row.sizeDelta = {0, height};
-    row.anchoredPosition = {0, -height * static_cast<float>(index)};
+    row.sizeDelta = {-2 * border, height};
+    row.anchoredPosition = {0, -border - height * static_cast<float>(index)};
     auto* background = row.gameObject().AddComponent<Image>();
     background->sprite = itemSprite;
     background->color = index == value ? itemSelectedColor : itemColor;

@@ -43,6 +43,10 @@ public:
     Color itemSelectedColor{0.78f, 0.88f, 1, 1};
     Color itemTextColor{0.196f, 0.196f, 0.196f, 1};
     Ref<Sprite> itemSprite;
+    // An outline around the open list, this wide in canvas units (0: none), so that a list over
+    // a background of its own colour still reads as a list.
+    float listBorder = 0;
+    Color listBorderColor{0.2f, 0.2f, 0.2f, 1};
 
     // Clamps to the options; invokes the list only when the value changes.
     void SetValue(std::int32_t newValue);
@@ -69,7 +73,7 @@ private:
     std::int32_t ClampValue(std::int32_t v) const;
     void BuildList();
     void BuildBlocker();
-    void BuildItem(GameObject& list, std::int32_t index, float height);
+    void BuildItem(GameObject& list, std::int32_t index, float height, float border);
     bool expanded_ = false;
     Ref<GameObject> list_;
     Ref<GameObject> blocker_;

@@ -400,6 +400,38 @@ TEST_F(UiPointerWidgetsTest, TheOpenDropdownListDrawsAboveEverythingAndItsOption
     EXPECT_FALSE(dropdown->IsExpanded()) << "only the primary button opens it";
 }
 
+TEST_F(UiPointerWidgetsTest, AnOutlinedDropdownListFramesItsRowsAndTheFrameClosesIt) {
+    // A 300 x 60 box at the screen's centre; three rows of 60 inside a frame of 10: 610 to 410.
+    engine::RectTransform& box = Rect("Dropdown", *canvas, {300, 60});
+    box.gameObject().AddComponent<engine::Image>();
+    auto* dropdown = box.gameObject().AddComponent<engine::Dropdown>();
+    dropdown->AddOptions({"Hats", "Scarves", "Shoes"});
+    dropdown->listBorder = 10;
+    dropdown->listBorderColor = {0.1f, 0.1f, 0.1f, 1};
+    Frame();
+    auto tap = Pointer({360, 640});
+    dropdown->OnPointerClick(tap);
+    Frame();
+    auto* list = dynamic_cast<engine::RectTransform*>(&dropdown->List()->transform());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->rect().height, 200);
+    const auto* outline = dropdown->List()->GetComponent<engine::Image>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_FLOAT_EQ(outline->color.r, 0.1f);
+    EXPECT_EQ(HitAt({360, 605}), "Blocker") << "the frame above the first row";
+    EXPECT_EQ(HitAt({360, 595}), "Item0");
+    EXPECT_EQ(HitAt({360, 425}), "Item2");
+    EXPECT_EQ(HitAt({360, 415}), "Blocker") << "the frame below the last row";
+    EXPECT_EQ(HitAt({215, 500}), "Blocker") << "the frame beside the rows";
+    EXPECT_EQ(HitAt({225, 500}), "Item1");
+
+    dropdown->Hide();
+    dropdown->listBorder = 0;
+    dropdown->OnPointerClick(tap);
+    Frame();
+    EXPECT_EQ(dropdown->List()->GetComponent<engine::Image>(), nullptr) << "no frame by default";
+}
+
 TEST_F(UiPointerWidgetsTest, ASliderFollowsThePointerAlongItsTrack) {
     // A 400-wide track centred at x 360: from 160 to 560.
     engine::RectTransform& slider = Rect("Slider", *canvas, {400, 40});

@@ -18,6 +18,7 @@ ORANGE = [0.93, 0.52, 0.18, 1]
 ADBOX = [0.88, 0.84, 0.76, 1]
 PLATE = [1, 0.98, 0.92, 1]
 CLOSE = [0.7, 0.3, 0.25, 1]
+OUTLINE = [0.231, 0.165, 0.141, 1]  # the art's outline colour (tools/art/style.py INK)
 
 def rt(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=(0.5, 0.5)):
     return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
@@ -285,7 +286,9 @@ def wardrobe_panel():
         obj("Choice", [rt((0, 275), (360, 72)), image(WHITE, UI + "Wardrobe/Dropdown"),
                        {"type": "Dropdown", "options": [o["en"] for o in options], "captionText": B + "Choice/Label",
                         "itemHeight": 60, "itemFontSize": 28, "itemColor": [1, 0.97, 0.9, 1],
-                        "itemSelectedColor": [0.98, 0.8, 0.5, 1], "itemTextColor": INK},
+                        "itemSelectedColor": [0.98, 0.8, 0.5, 1], "itemTextColor": INK,
+                        # The open list is as cream as the panel under it: an outline like the box's own.
+                        "listBorder": 4, "listBorderColor": OUTLINE},
                        {"type": "KHLangOptions", "m_Options": options}], [
             obj("Label", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-90, 0],
                            "anchoredPosition": [-25, 0]}, text("Hats", 30, INK, 3)]),
