@@ -2,8 +2,13 @@
 # The game's window side by side with the peers a person would pick for a 2D game (Godot 3 and
 # LOVE 11, from Debian): the same 720x1280 window with vsync off, drawing 100 or 1000 copies of one
 # 64-pixel sprite (bench/peers/Sprite.png) at the same places, through Mesa's software GL under X.
-#   start: wall time from starting the program to its exit after one frame (median of RUNS runs)
+#   first frame: wall time from starting the program to the picture of its first frame reaching the
+#     X server (bench/peers/PicturePutTimes.c, preloaded into every program, notes each picture Mesa
+#     puts into a window; a run of one frame takes its last), median of RUNS runs
+#   exit: wall time from starting the program to its exit after one frame (median of RUNS runs)
 #   frame: (wall time of FRAMES+1 frames - that of one frame) / FRAMES (median of RUNS runs)
+# Each measurement takes the programs in turn, run by run, so that the shared machine's load falls
+# on all of them alike; the spread (lowest-highest) is printed beside each median.
 #   with --instructions also callgrind counts: to the first frame, and per frame over 30 frames.
 # Without DISPLAY it starts its own Xvfb on :${PEER_DISPLAY:-97}. The machine may have no sound card:
 # every program finds that out its own way, as it would for a player.
@@ -51,6 +56,7 @@ cp bench/peers/Sprite.png "$work/love/" && cp bench/peers/Sprite.png "$work/godo
 mkdir -p "$work/escape/Scenes" "$work/escape/Sprites" "$work/data"
 cp bench/peers/escape/*.json "$work/escape/" && cp bench/peers/escape/Sprites/*.json "$work/escape/Sprites/"
 cp bench/peers/Sprite.png "$work/escape/Sprites/"
+cc -shared -fPIC -O2 -o "$work/put-times.so" bench/peers/PicturePutTimes.c -ldl
 
 # command_of PROGRAM FRAMES: sets cmd to the command that shows that many frames.
 command_of() {
@@ -63,6 +69,7 @@ command_of() {
 }
 run() {
   command_of "$1" "$2"
+  [ "${cmd[0]}" = env ] || cmd=(env "${cmd[@]}") # every program through env, alike
   "${cmd[@]}"
 }
 now() { date +%s.%N; }
@@ -73,7 +80,29 @@ seconds() { # PROGRAM FRAMES: wall time of one run
   end=$(now)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f\n", b - a }'
 }
+first_frame() { # PROGRAM: wall time from start to the picture of its one frame
+  local times="$work/put-times" start
+  rm -f "$times"
+  start=$EPOCHREALTIME
+  PEER_PUT_TIMES="$times" LD_PRELOAD="$work/put-times.so" run "$1" 1 >/dev/null 2>&1
+  [ -s "$times" ] || { echo "error: $1 put no picture into its window" >&2; exit 1; }
+  tail -1 "$times" | awk -v a="$start" '{ printf "%.4f\n", $1 - a }'
+}
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+spread() { sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%s-%s", lo, hi }'; }
+# measure KIND: one value a line per run and program, "PROGRAM VALUE", programs in turn
+measure() {
+  for _ in $(seq "$runs"); do
+    for program in escape love godot; do
+      case "$1" in
+        first) echo "$program $(first_frame "$program")" ;;
+        exit) echo "$program $(seconds "$program" 1)" ;;
+        long) echo "$program $(seconds "$program" $((frames + 1)))" ;;
+      esac
+    done
+  done
+}
+of() { awk -v p="$1" '$1 == p { print $2 }'; }
 instructions_of() { # PROGRAM FRAMES (env execs the program, so valgrind follows it there)
   command_of "$1" "$2"
   [ "${cmd[0]}" = env ] || cmd=(env "${cmd[@]}")
@@ -81,22 +110,31 @@ instructions_of() { # PROGRAM FRAMES (env execs the program, so valgrind follows
     sed -n 's/.*Collected : //p' | tail -1
 }
 
-printf '| sprites | program | start (s) | frame (ms) |%s\n' "$([ "$instructions" = 1 ] && echo ' instructions to the first frame | instructions per frame |')"
-printf '| --- | --- | --- | --- |%s\n' "$([ "$instructions" = 1 ] && echo ' --- | --- |')"
+printf '| sprites | program | first frame (s) | exit after one frame (s) | frame (ms) |%s\n' "$([ "$instructions" = 1 ] && echo ' instructions to the first frame | instructions per frame |')"
+printf '| --- | --- | --- | --- | --- |%s\n' "$([ "$instructions" = 1 ] && echo ' --- | --- |')"
 for count in $counts; do
   bench/peers/escape/Scenes.sh "$count" "$work/escape/Scenes/Sprites.json"
   export PEER_SPRITES="$count"
+  for program in escape love godot; do run "$program" 1 >/dev/null 2>&1; done # warm the file cache
+  firsts=$(measure first)
+  exits=$(measure exit)
+  longs=$(measure long)
   for program in escape love godot; do
-    run "$program" 1 >/dev/null 2>&1 # warm the file cache
-    start=$(for _ in $(seq "$runs"); do seconds "$program" 1; done | median)
-    long=$(for _ in $(seq "$runs"); do seconds "$program" $((frames + 1)); done | median)
-    frame=$(awk -v a="$start" -v b="$long" -v f="$frames" 'BEGIN { printf "%.3f", (b - a) * 1000 / f }')
+    first=$(echo "$firsts" | of "$program" | median)
+    exit_=$(echo "$exits" | of "$program" | median)
+    # per run: (long - exit) / frames, then the median and spread of those
+    frame_values=$(paste <(echo "$exits" | of "$program") <(echo "$longs" | of "$program") |
+      awk -v f="$frames" '{ printf "%.3f\n", ($2 - $1) * 1000 / f }')
+    frame=$(echo "$frame_values" | median)
     extra=""
     if [ "$instructions" = 1 ]; then
-      first=$(instructions_of "$program" 1)
+      first_i=$(instructions_of "$program" 1)
       more=$(instructions_of "$program" 31)
-      extra=" $first | $(awk -v a="$first" -v b="$more" 'BEGIN { printf "%d", (b - a) / 30 }') |"
+      extra=" $first_i | $(awk -v a="$first_i" -v b="$more" 'BEGIN { printf "%d", (b - a) / 30 }') |"
     fi
-    printf '| %s | %s | %s | %s |%s\n' "$count" "$program" "$start" "$frame" "$extra"
+    printf '| %s | %s | %s (%s) | %s (%s) | %s (%s) |%s\n' "$count" "$program" \
+      "$first" "$(echo "$firsts" | of "$program" | spread)" \
+      "$exit_" "$(echo "$exits" | of "$program" | spread)" \
+      "$frame" "$(echo "$frame_values" | spread)" "$extra"
   done
 done

@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/VisibleRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +25,15 @@ SDL_FRect SnapToPixels(const SDL_FRect& r) {
 
 // Upload variants: 4 is grey, 1 colour-modulated, 2 alpha-modulated, 8 drawn as a mesh. SDL's software
 // blitter rebuilds a surface's blit, allocating, whenever modulation is switched on or off on it, so the
-// software renderer gives each combination its own copy and no draw switches one.
+// software renderer gives each combination its own copy and no draw switches one. 16 samples the
+// nearest pixel: through a graphics driver, a linear texture drawn at its own size at whole pixels
+// samples every pixel at its centre, where both filters give that pixel, and nearest costs a
+// software rasteriser less.
 constexpr int kGreyVariant = 4;
 constexpr int kColourModVariant = 1;
 constexpr int kAlphaModVariant = 2;
 constexpr int kMeshVariant = 8;
+constexpr int kNearestVariant = 16;
 
 int VariantOf(bool grey, SDL_Color mods, bool perModulation) {
     int variant = grey ? kGreyVariant : 0;
@@ -233,7 +238,7 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture, int variant) {
     TexturePtr& slot = upload.variants[variant];
     if (!slot) {
         slot.reset(MakeTexture(variant & kGreyVariant ? texture.GreySurface() : texture.Surface(),
-                               texture.Filter()));
+                               variant & kNearestVariant ? TextureFilter::Nearest : texture.Filter()));
         if (slot) SDL_SetTextureBlendMode(slot.get(), BlendOf(upload, variant));
     }
     return slot.get();
@@ -265,6 +270,23 @@ void SdlRenderer::UsePrestretched(const Texture& texture, int variant, RecordedF
     c.textureHeight = h;
 }
 
+bool SdlRenderer::DrawnAtSourceSize(const RecordedFrame::Command& c) const {
+    if (c.dest.w != static_cast<float>(c.source.w) || c.dest.h != static_cast<float>(c.source.h))
+        return false;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_.get(), &scaleX, &scaleY);
+    return scaleX == 1.0f && scaleY == 1.0f;
+}
+
+const SDL_Rect& SdlRenderer::VisibleOf(const Texture& texture) {
+    Upload& upload = *UploadOf(texture);
+    if (!upload.visibleKnown) {
+        upload.visible = VisibleRect::Of(texture.Surface());
+        upload.visibleKnown = true;
+    }
+    return upload.visible;
+}
+
 void SdlRenderer::DrawQuad(const Texture& texture, const SDL_Rect& source, const QuadPlacement& q) {
     RecordedFrame::Command c;
     c.kind = RecordedFrame::Kind::Copy;
@@ -284,7 +306,11 @@ void SdlRenderer::DrawQuad(const Texture& texture, const SDL_Rect& source, const
         c.flip = static_cast<SDL_RendererFlip>(flip);
         c.pivot = {q.pivot.x + q.dest.x - c.dest.x, q.pivot.y + q.dest.y - c.dest.y};
     }
-    const int variant = VariantOf(q.grey, c.color, shortcuts_);
+    int variant = VariantOf(q.grey, c.color, shortcuts_);
+    if (batching_ && !c.turned && DrawnAtSourceSize(c)) {
+        if (!VisibleRect::Trim(VisibleOf(texture), c.source, c.dest)) return;
+        if (texture.Filter() == TextureFilter::Linear) variant |= kNearestVariant;
+    }
     c.texture = Uploaded(texture, variant);
     if (!c.texture) return;
     c.textureWidth = texture.Width();

@@ -42,7 +42,8 @@ public:
     // From now on every call is drawn at once, the plain way (tests compare the frames).
     void DrawEachCallAtOnce();
     // Through a graphics driver: consecutive unturned copies of one texture go as one draw call
-    // (QuadBatch). Nothing changes where the renderer is SDL's software one.
+    // (QuadBatch), and a copy at its source's size covers only its source's visible pixels
+    // (VisibleRect), sampled nearest. Nothing changes where the renderer is SDL's software one.
     void BatchCopies();
 
     SDL_Renderer* Native() const { return renderer_.get(); }
@@ -67,7 +68,9 @@ private:
     struct Upload {
         Ref<Texture> source;
         bool opaque = false; // every pixel (known only where the shortcuts are taken)
-        TexturePtr variants[16];
+        bool visibleKnown = false;
+        SDL_Rect visible{}; // around the pixels whose alpha is not 0 (VisibleRect), once asked
+        TexturePtr variants[32];
     };
     struct ImageTarget {
         TexturePtr texture;
@@ -80,6 +83,9 @@ private:
     // Points a scaled copy at a kept stretch of its source, where that gives the same pixels.
     void UsePrestretched(const Texture& texture, int variant, RecordedFrame::Command& c);
     bool HidesWholeTarget(const RecordedFrame::Command& next) const;
+    // An unturned copy at its source's size, whole pixel for whole pixel on the output.
+    bool DrawnAtSourceSize(const RecordedFrame::Command& c) const;
+    const SDL_Rect& VisibleOf(const Texture& texture);
     SDL_Texture* ImageTexture(int slot, int width, int height);
     SDL_Texture* MakeTexture(SDL_Surface& surface, TextureFilter filter);
     void DropDeadUploads();
