@@ -101,4 +101,45 @@ void FsmWorldFrame1000(benchmark::State& state) {
 }
 BENCHMARK(FsmWorldFrame1000);
 
+// How the machines' registry grows: a room of N objects with a machine each is made, started,
+// reached by one broadcast and destroyed with its root (the world's destroy pass), as a level's
+// room goes, every iteration. Linear when a machine joins and leaves the live list in constant
+// time.
+void FsmCreateDestroy(benchmark::State& state) {
+    engine::Time::Reset();
+    engine::World world;
+    const int count = static_cast<int>(state.range(0));
+    int reached = 0;
+    bench::MeasuredLoop measured;
+    for (auto _ : state) {
+        engine::GameObject& room = world.CreateGameObject("Room");
+        for (int i = 0; i < count; ++i)
+            world.CreateGameObject("Obj", &room)
+                .AddComponent<engine::StateMachine>()
+                ->AddState("Run")
+                .Add<CountingAction>();
+        world.Frame(1.0f / 60);
+        reached += engine::StateMachine::Broadcast("Ping");
+        world.Destroy(room);
+        world.Frame(1.0f / 60);
+    }
+    measured.Report(state);
+    benchmark::DoNotOptimize(reached);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(FsmCreateDestroy)->Arg(1000)->Arg(10000);
+
+// One broadcast reaching N started machines (an event none of them takes a transition on).
+void FsmBroadcast(benchmark::State& state) {
+    MachineWorld w(static_cast<int>(state.range(0)));
+    int reached = 0;
+    bench::MeasuredLoop measured;
+    for (auto _ : state)
+        reached += engine::StateMachine::Broadcast("Ping");
+    measured.Report(state);
+    benchmark::DoNotOptimize(reached);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FsmBroadcast)->Arg(1000)->Arg(10000);
+
 } // namespace

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
-#include "engine/core/WorldState.h"
-
-#include <vector>
+#include "engine/core/WorldList.h"
 
 namespace engine {
 
@@ -22,23 +19,12 @@ public:
     // Calls `visit` with every component listed in the current world. Components made during the
     // visit wait for the next one; components that die during it are skipped.
     template <class F> static void ForEach(F&& visit) {
-        World* world = World::Current();
-        if (!world) return;
-        Listed& listed = world->State<Listed>();
-        ++listed.visiting;
-        const std::size_t count = listed.list.size();
-        for (std::size_t i = 0; i < count; ++i)
-            if (AnimatedComponent* c = listed.list[i]) visit(*c);
-        if (--listed.visiting == 0) listed.Compact();
+        for (AnimatedComponent* c : WorldList<AnimatedComponent>::Current())
+            visit(*c);
     }
 
 private:
-    struct Listed : WorldState {
-        std::vector<AnimatedComponent*> list;
-        // A visit in progress holds indices into the list: the dead leave holes until it ends.
-        int visiting = 0;
-        void Compact();
-    };
+    WorldListSlot listSlot_;
 };
 
 } // namespace engine

@@ -9,14 +9,14 @@ BaseRaycaster::~BaseRaycaster() {
 }
 
 void BaseRaycaster::RegisterRaycaster() {
-    WorldList<BaseRaycaster>::Add(*this);
+    WorldList<BaseRaycaster>::Add(*this, listSlot_);
 }
 
 void BaseRaycaster::UnregisterRaycaster() {
-    WorldList<BaseRaycaster>::Remove(*this);
+    WorldList<BaseRaycaster>::Remove(listSlot_);
 }
 
-const std::vector<BaseRaycaster*>& BaseRaycaster::Registered() {
+WorldList<BaseRaycaster>::View BaseRaycaster::Registered() {
     return WorldList<BaseRaycaster>::Current();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WorldList.h"
 #include "engine/events/RaycastResult.h"
 
 #include <vector>
@@ -24,11 +25,14 @@ public:
     virtual int SortOrderPriority() const { return 0; }
 
     // The current world's.
-    static const std::vector<BaseRaycaster*>& Registered();
+    static WorldList<BaseRaycaster>::View Registered();
 
 protected:
     void RegisterRaycaster();
     void UnregisterRaycaster();
+
+private:
+    WorldListSlot listSlot_;
 };
 
 } // namespace engine

@@ -27,7 +27,7 @@ StateMachine::StateMachine() {
 }
 
 StateMachine::~StateMachine() {
-    if (live_) WorldList<StateMachine>::Remove(*this);
+    WorldList<StateMachine>::Remove(live_);
 }
 
 // ---- building
@@ -258,8 +258,7 @@ void StateMachine::Initialise() {
 // ---- life cycle
 
 void StateMachine::Awake() {
-    if (!live_) WorldList<StateMachine>::Add(*this);
-    live_ = true;
+    WorldList<StateMachine>::Add(*this, live_);
 }
 
 void StateMachine::Start() {
@@ -327,8 +326,7 @@ void StateMachine::OnDestroy() {
     queue_.clear();
     busy_ = true; // nothing may start while the machine is going away
     ExitActive();
-    if (live_) WorldList<StateMachine>::Remove(*this);
-    live_ = false;
+    WorldList<StateMachine>::Remove(live_);
 }
 
 StateMachine* StateMachine::Find(const GameObject& object, std::string_view name) {
@@ -338,15 +336,13 @@ StateMachine* StateMachine::Find(const GameObject& object, std::string_view name
     return nullptr;
 }
 
-const std::vector<StateMachine*>& StateMachine::Live() {
+WorldList<StateMachine>::View StateMachine::Live() {
     return WorldList<StateMachine>::Current();
 }
 
 int StateMachine::Broadcast(std::string_view event) {
-    const std::vector<StateMachine*> machines = Live(); // receivers may add or remove machines
     int reached = 0;
-    for (StateMachine* m : machines) {
-        if (std::find(Live().begin(), Live().end(), m) == Live().end()) continue;
+    for (StateMachine* m : Live()) {
         if (!m->IsActiveAndEnabled() || !m->active_) continue;
         m->SendEvent(event);
         ++reached;

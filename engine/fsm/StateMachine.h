@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldList.h"
 #include "engine/fsm/FsmState.h"
 #include "engine/fsm/FsmTransition.h"
 #include "engine/fsm/FsmVariable.h"
@@ -69,8 +70,9 @@ public:
     // The machine called `name` on an object (the first machine when `name` is empty).
     static StateMachine* Find(const GameObject& object, std::string_view name = {});
     // Every live machine of the current world (awoken and not yet destroyed), in the order they woke.
-    static const std::vector<StateMachine*>& Live();
-    // Sends an event to every live machine; returns how many were reached.
+    static WorldList<StateMachine>::View Live();
+    // Sends an event to every machine live when it begins (not those that wake during it, nor those
+    // destroyed before their turn); returns how many were reached.
     static int Broadcast(std::string_view event);
 
     void Awake() override;
@@ -126,7 +128,7 @@ private:
     std::string sourceFile_;
     bool restartOnEnable_ = true;
     bool initialised_ = false;
-    bool live_ = false;
+    WorldListSlot live_; // in the live list
     bool destroyed_ = false;
 
     std::uint32_t entry_ = 0; // counts state entries, so a stale FINISHED is dropped

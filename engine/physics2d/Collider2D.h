@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/WorldListSlot.h"
 
 #include <vector>
 
@@ -43,10 +44,12 @@ protected:
     virtual void RememberShapeFields() = 0;
 
 private:
+    friend class Physics2D;
     void RebuildFixtures(Vec2 scale);
     bool WantsMovingBody() const;
 
     b2Body* body_ = nullptr; // owned by Physics2D's world
+    WorldListSlot withBody_; // listed while it wants a body (Physics2D's)
     Vec2 builtScale_{};
     Vec2 builtOffset_{};
     Vec2 syncedPosition_{};

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldList.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
@@ -51,8 +52,7 @@ b2Body* Physics2D::CreateBody(Collider2D& collider) {
     def.gravityScale = 0;
     b2Body* body = Box2D(*space).CreateBody(&def);
     collider.AttachBody(body);
-    if (std::find(space->colliders.begin(), space->colliders.end(), &collider) == space->colliders.end())
-        space->colliders.push_back(&collider);
+    WorldList<Collider2D>::Add(collider, collider.withBody_);
     return body;
 }
 
@@ -62,11 +62,7 @@ void Physics2D::DestroyBody(Collider2D& collider, bool notify) {
         collider.DetachBody(); // its world, and the body with it, are gone
         return;
     }
-    auto it = std::find(space->colliders.begin(), space->colliders.end(), &collider);
-    if (it != space->colliders.end()) {
-        *it = space->colliders.back();
-        space->colliders.pop_back();
-    }
+    WorldList<Collider2D>::Remove(collider.withBody_);
     if (b2Body* body = collider.Body(); body && space->box2d) space->box2d->DestroyBody(body);
     collider.DetachBody();
 
@@ -85,7 +81,7 @@ void Physics2D::SyncTransforms() {
 }
 
 void Physics2D::Sync(Space& space) {
-    for (Collider2D* c : space.colliders) {
+    for (Collider2D* c : WorldList<Collider2D>::Current()) {
         if (!c->Body()) CreateBody(*c);
         c->SyncBody();
     }
@@ -260,7 +256,7 @@ void Physics2D::RegisterTypes() {
 void Physics2D::Reset() {
     Space* space = World::CurrentState<Space>();
     if (!space) return;
-    for (Collider2D* c : space->colliders)
+    for (Collider2D* c : WorldList<Collider2D>::Current())
         c->DetachBody();
     space->overlaps.clear();
     space->box2d.reset();

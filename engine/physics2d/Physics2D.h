@@ -68,13 +68,12 @@ private:
         SortKey2D key;
         std::int64_t id;
     };
-    // One world's physics: its Box2D world, the colliders with a body, the overlaps of the last
-    // step, scratch lists, the sort keys' source.
+    // One world's physics: its Box2D world, the overlaps of the last step, scratch lists, the sort
+    // keys' source. The colliders that want a body are WorldList<Collider2D>.
     struct Space : WorldState {
         ~Space() override;
         std::unique_ptr<b2World> box2d;
-        std::vector<Collider2D*> colliders; // those with a body
-        std::vector<Overlap> overlaps;      // sorted by pair
+        std::vector<Overlap> overlaps; // sorted by pair
         std::vector<Overlap> scratchOverlaps;
         std::vector<Overlap> scratchExits;
         std::vector<Overlap> scratchEnters;

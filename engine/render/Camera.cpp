@@ -15,7 +15,7 @@ Camera::~Camera() {
 }
 
 void Camera::OnEnable() {
-    WorldList<Camera>::Add(*this);
+    WorldList<Camera>::Add(*this, listSlot_);
 }
 
 void Camera::OnDisable() {
@@ -23,10 +23,10 @@ void Camera::OnDisable() {
 }
 
 void Camera::Unlist() {
-    WorldList<Camera>::Remove(*this);
+    WorldList<Camera>::Remove(listSlot_);
 }
 
-const std::vector<Camera*>& Camera::AllEnabled() {
+WorldList<Camera>::View Camera::AllEnabled() {
     return WorldList<Camera>::Current();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/WorldList.h"
 #include "engine/render/CameraView.h"
 
 #include <vector>
@@ -25,7 +26,7 @@ public:
     // The camera that draws the world: the enabled one tagged "MainCamera", else the enabled
     // one with the highest depth; null when no camera is enabled.
     static Camera* Main();
-    static const std::vector<Camera*>& AllEnabled();
+    static WorldList<Camera>::View AllEnabled();
 
     // Screen points are in pixels from the bottom-left corner; z is the distance from the camera.
     Vec3 WorldToScreenPoint(Vec3 world, int screenWidth, int screenHeight) const;
@@ -41,6 +42,7 @@ public:
 
 private:
     void Unlist();
+    WorldListSlot listSlot_;
 };
 
 } // namespace engine

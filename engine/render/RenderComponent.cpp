@@ -14,7 +14,7 @@ RenderComponent::~RenderComponent() {
 }
 
 void RenderComponent::OnEnable() {
-    WorldList<RenderComponent>::Add(*this);
+    WorldList<RenderComponent>::Add(*this, listSlot_);
 }
 
 void RenderComponent::OnDisable() {
@@ -22,10 +22,10 @@ void RenderComponent::OnDisable() {
 }
 
 void RenderComponent::Unlist() {
-    WorldList<RenderComponent>::Remove(*this);
+    WorldList<RenderComponent>::Remove(listSlot_);
 }
 
-const std::vector<RenderComponent*>& RenderComponent::AllEnabled() {
+WorldList<RenderComponent>::View RenderComponent::AllEnabled() {
     return WorldList<RenderComponent>::Current();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldList.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
 
@@ -37,10 +38,11 @@ public:
 
     virtual void Draw(Renderer& renderer, const CameraView& view) = 0;
 
-    static const std::vector<RenderComponent*>& AllEnabled();
+    static WorldList<RenderComponent>::View AllEnabled();
 
 private:
     void Unlist();
+    WorldListSlot listSlot_;
     std::unique_ptr<Material> ownMaterial_;
     std::string resolvedLayerName_;
     int layerValue_ = 0;

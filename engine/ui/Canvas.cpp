@@ -16,7 +16,7 @@ Canvas::~Canvas() {
 
 void Canvas::OnEnable() {
     Unlist();
-    WorldList<Canvas>::Add(*this);
+    WorldList<Canvas>::Add(*this, listSlot_);
     UpdateRootRect();
 }
 
@@ -25,10 +25,10 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Unlist() {
-    WorldList<Canvas>::Remove(*this);
+    WorldList<Canvas>::Remove(listSlot_);
 }
 
-const std::vector<Canvas*>& Canvas::AllEnabled() {
+WorldList<Canvas>::View Canvas::AllEnabled() {
     return WorldList<Canvas>::Current();
 }
 

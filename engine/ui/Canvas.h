@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldList.h"
 #include "engine/render/Camera.h"
 
 #include <string>
@@ -45,10 +46,11 @@ public:
     void UpdateRootRect();
 
     // Enabled canvases in the order they were enabled.
-    static const std::vector<Canvas*>& AllEnabled();
+    static WorldList<Canvas>::View AllEnabled();
 
 private:
     void Unlist();
+    WorldListSlot listSlot_;
 };
 
 } // namespace engine

@@ -2,6 +2,11 @@
 
 #include "engine/fsm/FsmEventTarget.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using engine::FsmState;
@@ -224,6 +229,41 @@ TEST_F(FsmMachineTest, EventTargetsReachAMachineByNameOnAnotherObjectOrEveryMach
     EXPECT_EQ(StateMachine::Find(first.gameObject(), "Second"), second);
     EXPECT_EQ(StateMachine::Find(first.gameObject()), &first);
     EXPECT_EQ(StateMachine::Find(first.gameObject(), "Third"), nullptr);
+}
+
+// Notes the events it hears; on "Ping" it runs `onPing` once.
+class Hear : public engine::FsmAction {
+public:
+    std::string name;
+    std::function<void()> onPing;
+    bool OnEvent(std::string_view event) override {
+        fsmtest::Journal().push_back(name + ":" + std::string(event));
+        if (event == "Ping" && onPing) std::exchange(onPing, nullptr)();
+        return false;
+    }
+};
+
+TEST_F(FsmMachineTest, ABroadcastReachesTheMachinesInWakingOrderAndNoneFreedOrBornDuringIt) {
+    std::vector<StateMachine*> machines;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        StateMachine& m = Machine(name);
+        m.AddState("Wait").Add<Hear>().name = name;
+        machines.push_back(&m);
+    }
+    Frame();
+    Hear& first = dynamic_cast<Hear&>(*machines[0]->States()[0]->Actions()[0]);
+    first.onPing = [&] {
+        // C is freed on the spot (not through the destroy pass), and a new machine wakes.
+        auto freed = machines[2]->gameObject().RemoveComponent(*machines[2]);
+        freed.reset();
+        Machine("E").AddState("Wait").Add<Hear>().name = "E";
+    };
+    EXPECT_EQ(StateMachine::Broadcast("Ping"), 3);
+    EXPECT_EQ(Take(), (Lines{"A:Ping", "B:Ping", "D:Ping"}));
+    Frame();
+    EXPECT_EQ(StateMachine::Live().size(), 4u);
+    EXPECT_EQ(StateMachine::Broadcast("Ping"), 4);
+    EXPECT_EQ(Take(), (Lines{"A:Ping", "B:Ping", "D:Ping", "E:Ping"}));
 }
 
 TEST_F(FsmMachineTest, ParametersReadAndWriteTheVariablesTheyAreBoundTo) {
