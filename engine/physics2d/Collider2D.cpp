@@ -60,16 +60,21 @@ void Collider2D::SyncBody() {
     // reports overlaps only when one side is dynamic and awake.
     const b2BodyType type = WantsMovingBody() ? b2_dynamicBody : b2_staticBody;
     if (body_->GetType() != type) body_->SetType(type);
+    bool changed = false;
     if (!built_ || scale != builtScale_ || offset != builtOffset_ || isTrigger != builtTrigger_ ||
-        ShapeFieldsChanged())
+        ShapeFieldsChanged()) {
         RebuildFixtures(scale);
+        changed = true;
+    }
     const Vec2 at{position.x, position.y};
     if (!placed_ || at != syncedPosition_ || angle != syncedAngle_) {
         body_->SetTransform(ToB2(at), angle);
         syncedPosition_ = at;
         syncedAngle_ = angle;
         placed_ = true;
+        changed = true;
     }
+    if (changed) Physics2D::UpdateBounds(*this);
     if (type == b2_dynamicBody) body_->SetAwake(true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/WorldListSlot.h"
+#include "engine/physics2d/BoundsIndex2D.h"
 
 #include <vector>
 
@@ -48,8 +49,9 @@ private:
     void RebuildFixtures(Vec2 scale);
     bool WantsMovingBody() const;
 
-    b2Body* body_ = nullptr; // owned by Physics2D's world
-    WorldListSlot withBody_; // listed while it wants a body (Physics2D's)
+    b2Body* body_ = nullptr;                           // owned by Physics2D's world
+    WorldListSlot withBody_;                           // listed while it wants a body (Physics2D's)
+    std::uint32_t boundsIndex_ = BoundsIndex2D::kNone; // its entry in Physics2D's bounds
     Vec2 builtScale_{};
     Vec2 builtOffset_{};
     Vec2 syncedPosition_{};

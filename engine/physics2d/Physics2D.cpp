@@ -17,11 +17,13 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
 namespace {
-constexpr float kQueryMargin = 0.001f;
+// Bounds are widened by this much, so that rounding never puts a point the shape holds outside them.
+constexpr float kBoundsMargin = 0.001f;
 
 // An object whose own or an ancestor's destruction is pending hears no more overlaps.
 bool GoingAway(const GameObject& object) {
@@ -52,6 +54,7 @@ b2Body* Physics2D::CreateBody(Collider2D& collider) {
     def.gravityScale = 0;
     b2Body* body = Box2D(*space).CreateBody(&def);
     collider.AttachBody(body);
+    if (collider.boundsIndex_ == BoundsIndex2D::kNone) collider.boundsIndex_ = space->bounds.Add(collider);
     WorldList<Collider2D>::Add(collider, collider.withBody_);
     return body;
 }
@@ -60,9 +63,11 @@ void Physics2D::DestroyBody(Collider2D& collider, bool notify) {
     Space* space = World::CurrentState<Space>();
     if (!space) {
         collider.DetachBody(); // its world, and the body with it, are gone
+        collider.boundsIndex_ = BoundsIndex2D::kNone;
         return;
     }
     WorldList<Collider2D>::Remove(collider.withBody_);
+    Unindex(*space, collider);
     if (b2Body* body = collider.Body(); body && space->box2d) space->box2d->DestroyBody(body);
     collider.DetachBody();
 
@@ -74,6 +79,33 @@ void Physics2D::DestroyBody(Collider2D& collider, bool notify) {
         return true;
     });
     if (notify) NotifyAll(*space, ended, false);
+}
+
+void Physics2D::Unindex(Space& space, Collider2D& collider) {
+    const std::uint32_t index = collider.boundsIndex_;
+    collider.boundsIndex_ = BoundsIndex2D::kNone;
+    if (space.bounds.At(index) != &collider) return; // listed in another world's physics
+    if (Collider2D* moved = space.bounds.Remove(index)) moved->boundsIndex_ = index;
+}
+
+void Physics2D::UpdateBounds(Collider2D& collider) {
+    const b2Body* body = collider.Body();
+    Space* space = World::CurrentState<Space>();
+    if (!body || !space || space->bounds.At(collider.boundsIndex_) != &collider) return;
+    Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 max{-min.x, -min.y};
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape* shape = f->GetShape();
+        for (int child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB box;
+            shape->ComputeAABB(&box, body->GetTransform(), child);
+            min = {std::min(min.x, box.lowerBound.x - kBoundsMargin),
+                   std::min(min.y, box.lowerBound.y - kBoundsMargin)};
+            max = {std::max(max.x, box.upperBound.x + kBoundsMargin),
+                   std::max(max.y, box.upperBound.y + kBoundsMargin)};
+        }
+    }
+    space->bounds.Set(collider.boundsIndex_, min, max);
 }
 
 void Physics2D::SyncTransforms() {
@@ -97,45 +129,32 @@ void Physics2D::SetSortKeyProvider(SortKeyProvider provider) {
 }
 
 SortKey2D Physics2D::SortKeyOf(const Collider2D& collider) {
+    if (const Space* space = World::CurrentState<Space>()) return SortKeyIn(*space, collider);
+    return SortKey2D{0, 0, collider.WorldZ()};
+}
+
+SortKey2D Physics2D::SortKeyIn(const Space& space, const Collider2D& collider) {
     SortKey2D key;
     key.z = collider.WorldZ();
-    const Space* space = World::CurrentState<Space>();
-    if (space && space->sortKeyProvider && !space->sortKeyProvider(collider.gameObject(), key))
+    if (space.sortKeyProvider && !space.sortKeyProvider(collider.gameObject(), key))
         key = SortKey2D{0, 0, collider.WorldZ()};
     return key;
 }
 
-int Physics2D::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, int maxResults) {
+int Physics2D::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, int maxResults,
+                               std::vector<SortKey2D>* keys) {
     results.clear();
+    if (keys) keys->clear();
     Space* space = World::CurrentState<Space>();
     if (!space) return 0;
     SyncIfStale(*space);
     if (!space->box2d) return 0;
     std::vector<Candidate>& candidates = space->candidates;
     candidates.clear();
+    space->bounds.ForEachHolding(point, [&](Collider2D& c) {
+        if (c.OverlapPoint(point)) candidates.push_back({&c, SortKeyIn(*space, c), c.InstanceId()});
+    });
 
-    struct Query : b2QueryCallback {
-        b2Vec2 p;
-        std::vector<Candidate>* out;
-        bool ReportFixture(b2Fixture* fixture) override {
-            if (!fixture->TestPoint(p)) return true;
-            Collider2D* c = ColliderOf(fixture);
-            // A cut polygon may hold the point in two pieces.
-            for (const Candidate& known : *out)
-                if (known.collider == c) return true;
-            out->push_back({c, {}, c->InstanceId()});
-            return true;
-        }
-    } query;
-    query.p = {point.x, point.y};
-    query.out = &candidates;
-    b2AABB box;
-    box.lowerBound = {point.x - kQueryMargin, point.y - kQueryMargin};
-    box.upperBound = {point.x + kQueryMargin, point.y + kQueryMargin};
-    space->box2d->QueryAABB(&query, box);
-
-    for (Candidate& c : candidates)
-        c.key = SortKeyOf(*c.collider);
     // Box2D's order means nothing: the drawing order decides, then the older collider.
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.key.InFrontOf(b.key)) return true;
@@ -145,8 +164,10 @@ int Physics2D::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, in
     const std::size_t keep = maxResults > 0
                                  ? std::min(candidates.size(), static_cast<std::size_t>(maxResults))
                                  : candidates.size();
-    for (std::size_t i = 0; i < keep; ++i)
+    for (std::size_t i = 0; i < keep; ++i) {
         results.push_back(candidates[i].collider);
+        if (keys) keys->push_back(candidates[i].key);
+    }
     return static_cast<int>(keep);
 }
 
@@ -256,8 +277,11 @@ void Physics2D::RegisterTypes() {
 void Physics2D::Reset() {
     Space* space = World::CurrentState<Space>();
     if (!space) return;
-    for (Collider2D* c : WorldList<Collider2D>::Current())
+    for (Collider2D* c : WorldList<Collider2D>::Current()) {
         c->DetachBody();
+        c->boundsIndex_ = BoundsIndex2D::kNone;
+    }
+    space->bounds.Clear();
     space->overlaps.clear();
     space->box2d.reset();
     space->syncedFrame = -1;

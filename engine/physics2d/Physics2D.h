@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldState.h"
+#include "engine/physics2d/BoundsIndex2D.h"
 #include "engine/physics2d/SortKey2D.h"
 
 #include <cstdint>
@@ -30,8 +31,10 @@ public:
 
     // Every collider whose shape contains the point, front-most first (see SortKey2D), at most
     // `maxResults` of them (0: no limit). The front-most are kept when more are found. The
-    // pointers are valid until something can destroy a collider; returns the number found.
-    static int OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, int maxResults = 0);
+    // pointers are valid until something can destroy a collider; returns the number found. With
+    // `keys`, each result's SortKeyOf goes there too, in the same order.
+    static int OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, int maxResults = 0,
+                               std::vector<SortKey2D>* keys = nullptr);
     // The front-most collider under the point, or null.
     static Collider2D* OverlapPoint(Vec2 point);
 
@@ -55,6 +58,8 @@ public:
     static b2Body* CreateBody(Collider2D& collider);
     // Ends the collider's overlaps (telling both sides when `notify`) and frees its body.
     static void DestroyBody(Collider2D& collider, bool notify = true);
+    // The collider's body moved or changed its shape: point queries see its new bounds.
+    static void UpdateBounds(Collider2D& collider);
 
 private:
     struct Overlap {
@@ -73,6 +78,7 @@ private:
     struct Space : WorldState {
         ~Space() override;
         std::unique_ptr<b2World> box2d;
+        BoundsIndex2D bounds;          // of the colliders with a body, for point queries
         std::vector<Overlap> overlaps; // sorted by pair
         std::vector<Overlap> scratchOverlaps;
         std::vector<Overlap> scratchExits;
@@ -84,6 +90,8 @@ private:
     static b2World& Box2D(Space& space);
     static void Sync(Space& space);
     static void SyncIfStale(Space& space);
+    static void Unindex(Space& space, Collider2D& collider);
+    static SortKey2D SortKeyIn(const Space& space, const Collider2D& collider);
     static void CollectOverlaps(Space& space, std::vector<Overlap>& out);
     static void Notify(Space& space, const Overlap& pair, bool enter);
     static void NotifyAll(Space& space, const std::vector<Overlap>& pairs, bool enter);

@@ -21,13 +21,15 @@ Camera* Physics2DRaycasterBase::EventCamera() const {
 void Physics2DRaycasterBase::Raycast(Vec2 screenPosition, std::vector<RaycastHit2D>& results) {
     const Camera* camera = EventCamera();
     if (!camera || !camera->IsActiveAndEnabled()) return;
+    // At depth 0 from the screen, the world point lies at the camera's own z.
     const Vec3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
-    const float cameraZ = camera->transform().Position().z;
+    const float cameraZ = world.z;
     // The limit applies after the clip-plane filter, so hidden hits never crowd out visible ones.
-    Physics2D::OverlapPointAll({world.x, world.y}, colliders_);
+    Physics2D::OverlapPointAll({world.x, world.y}, colliders_, 0, &keys_);
     int reported = 0;
-    for (Collider2D* collider : colliders_) {
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
         if (maxRayIntersections > 0 && reported >= maxRayIntersections) break;
+        Collider2D* collider = colliders_[i];
         const float distance = collider->WorldZ() - cameraZ;
         if (distance < camera->nearClipPlane || distance > camera->farClipPlane) continue;
         results.push_back({Ref<Collider2D>(collider),
@@ -35,10 +37,11 @@ void Physics2DRaycasterBase::Raycast(Vec2 screenPosition, std::vector<RaycastHit
                            {world.x, world.y},
                            screenPosition,
                            distance,
-                           Physics2D::SortKeyOf(*collider)});
+                           keys_[i]});
         ++reported;
     }
     colliders_.clear();
+    keys_.clear();
 }
 
 void Physics2DRaycasterBase::Register() {

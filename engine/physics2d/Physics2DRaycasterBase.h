@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics2d/RaycastHit2D.h"
+#include "engine/physics2d/SortKey2D.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,6 +29,7 @@ public:
 
 private:
     std::vector<Collider2D*> colliders_; // scratch, empty between calls
+    std::vector<SortKey2D> keys_;        // theirs
     // The camera beside this, looked up again only when the object's components change.
     mutable Camera* camera_ = nullptr;
     mutable std::uint32_t cameraVersion_ = 0;

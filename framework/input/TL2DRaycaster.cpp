@@ -5,14 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/TypeBuilder.h"
 
+#include <utility>
+
 TL2DRaycaster::TL2DRaycaster() {
     m_RaycastResults.reserve(kScratchCapacity);
 }
 
 void TL2DRaycaster::Raycast(engine::Vec2 screenPosition, std::vector<engine::RaycastHit2D>& results) {
     Physics2DRaycasterBase::Raycast(screenPosition, m_RaycastResults);
-    for (const engine::RaycastHit2D& hit : m_RaycastResults)
-        if (Accepts(hit)) results.push_back(hit);
+    for (engine::RaycastHit2D& hit : m_RaycastResults)
+        if (Accepts(hit)) results.push_back(std::move(hit));
     m_RaycastResults.clear();
 }
 

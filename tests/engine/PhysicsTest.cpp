@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -230,6 +231,50 @@ TEST_F(PhysicsTest, BodiesFollowTheirObjectsAndTheirFields) {
     world->Destroy(box.gameObject());
     world->Frame(1.0f / 60);
     EXPECT_TRUE(Hits({5, 0}).empty());
+}
+
+TEST_F(PhysicsTest, APointQueryFindsExactlyTheCollidersThatHoldThePoint) {
+    // Several blocks of the query's index: every shape, turned and scaled, overlapping; then some
+    // moved, reshaped, switched off, destroyed and added, so entries move around in the index.
+    std::vector<Collider2D*> colliders;
+    for (int i = 0; i < 41; ++i) {
+        GameObject& go =
+            Object("C" + std::to_string(i),
+                   {static_cast<float>(i % 7) - 3, static_cast<float>(i / 7) - 3, static_cast<float>(i % 5)});
+        go.transform().localEulerAngles = {0, 0, static_cast<float>(i * 17 % 90)};
+        go.transform().localScale = {1 + static_cast<float>(i % 3) * 0.5f, 1, 1};
+        if (i % 3 == 0) {
+            go.AddComponent<CircleCollider2D>()->radius = 0.4f + static_cast<float>(i % 4) * 0.2f;
+        } else if (i % 3 == 1) {
+            go.AddComponent<BoxCollider2D>()->size = {1.5f, 0.8f};
+        } else {
+            go.AddComponent<PolygonCollider2D>()->points = {
+                {-1, -1}, {1, -1}, {0, 0}, {1, 1}, {-1, 1}}; // cut in two
+        }
+        colliders.push_back(go.GetComponent<Collider2D>());
+    }
+    world->Frame(1.0f / 60);
+    colliders[3]->transform().localPosition = {0.3f, 0.2f, 1};
+    dynamic_cast<BoxCollider2D&>(*colliders[4]).size = {3, 0.5f};
+    for (int i : {0, 9, 40}) // the first, one inside and the last entry
+        colliders[static_cast<std::size_t>(i)]->SetEnabled(false);
+    world->Destroy(colliders[20]->gameObject());
+    world->Frame(1.0f / 60);
+    colliders.erase(colliders.begin() + 20);
+    Box("Late", {-1, -1, 0}, {2, 2});
+    colliders.push_back(world->FindByPath("Late")->GetComponent<Collider2D>());
+
+    Physics2D::SyncTransforms();
+    for (float x = -4.5f; x <= 4.5f; x += 0.37f)
+        for (float y = -4.5f; y <= 3.5f; y += 0.41f) {
+            Names expected;
+            for (const Collider2D* c : colliders)
+                if (c->OverlapPoint({x, y})) expected.push_back(c->gameObject().Name());
+            Names found = Hits({x, y});
+            std::sort(expected.begin(), expected.end());
+            std::sort(found.begin(), found.end());
+            ASSERT_EQ(found, expected) << "at " << x << ", " << y;
+        }
 }
 
 TEST_F(PhysicsTest, BodiesComeBackAfterAReset) {
