@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
   default-jdk-headless
   clang libclang-rt-14-dev
+  valgrind
 )
 
 missing=()
