@@ -151,9 +151,12 @@ int Physics2D::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, in
     if (!space->box2d) return 0;
     std::vector<Candidate>& candidates = space->candidates;
     candidates.clear();
-    space->bounds.ForEachHolding(point, [&](Collider2D& c) {
-        if (c.OverlapPoint(point)) candidates.push_back({&c, SortKeyIn(*space, c), c.InstanceId()});
+    space->bounds.ForEachHolding(point, [&candidates, point](Collider2D& c) {
+        if (c.OverlapPoint(point)) candidates.push_back({&c, {}, c.InstanceId()});
     });
+    // The sort keys come from outside code, asked only after the scan: the index must stay still in it.
+    for (Candidate& c : candidates)
+        c.key = SortKeyIn(*space, *c.collider);
 
     // Box2D's order means nothing: the drawing order decides, then the older collider.
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
