@@ -155,7 +155,7 @@ Color ToColor(const std::array<float, 4>& v) {
 
 IAnimatedGraphic* FindGraphic(const GameObject& object) {
     for (const auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<IAnimatedGraphic*>(component.get())) return graphic;
+        if (auto* graphic = ComponentCast<IAnimatedGraphic>(component.get())) return graphic;
     return nullptr;
 }
 

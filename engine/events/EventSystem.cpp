@@ -54,7 +54,7 @@ void EventSystem::ChooseModule() {
 void EventSystem::UpdateModules() {
     modules_.clear();
     for (const auto& c : gameObject().Components())
-        if (auto* module = dynamic_cast<BaseInputModule*>(c.get()); module && module->IsActiveAndEnabled())
+        if (auto* module = ComponentCast<BaseInputModule>(c.get()); module && module->IsActiveAndEnabled())
             modules_.push_back(module);
 }
 

@@ -22,7 +22,7 @@ public:
         for (std::size_t i = 0; guard && i < components.size(); ++i) {
             Component* c = components[i].get();
             if (!c->IsActiveAndEnabled()) continue;
-            if (H* handler = dynamic_cast<H*>(c)) {
+            if (H* handler = ComponentCast<H>(c)) {
                 fn(*handler, data);
                 handled = true;
             }
@@ -42,7 +42,7 @@ public:
     template <class H> static bool CanHandle(const GameObject* object) {
         if (!object) return false;
         for (const auto& c : object->Components())
-            if (c->IsActiveAndEnabled() && dynamic_cast<const H*>(c.get())) return true;
+            if (c->IsActiveAndEnabled() && ComponentCast<const H>(c.get())) return true;
         return false;
     }
 

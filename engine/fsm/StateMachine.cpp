@@ -331,7 +331,7 @@ void StateMachine::OnDestroy() {
 
 StateMachine* StateMachine::Find(const GameObject& object, std::string_view name) {
     for (const auto& c : object.Components())
-        if (auto* m = dynamic_cast<StateMachine*>(c.get()); m && (name.empty() || m->MachineName() == name))
+        if (auto* m = ComponentCast<StateMachine>(c.get()); m && (name.empty() || m->MachineName() == name))
             return m;
     return nullptr;
 }

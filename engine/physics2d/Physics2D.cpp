@@ -245,13 +245,13 @@ void Physics2D::NotifyObject(Collider2D& self, Collider2D& other, bool enter) {
     if (GoingAway(self.gameObject())) return;
     std::vector<Ref<Component>> listeners;
     for (const auto& c : self.gameObject().Components())
-        if (dynamic_cast<ITriggerListener2D*>(c.get())) listeners.emplace_back(c.get());
+        if (ComponentCast<ITriggerListener2D>(c.get())) listeners.emplace_back(c.get());
     const Ref<Collider2D> otherRef(&other);
     for (const Ref<Component>& ref : listeners) {
         Component* component = ref.Get();
         if (!component || !otherRef || component->IsDestroying() || !component->IsActiveAndEnabled())
             continue;
-        auto* listener = dynamic_cast<ITriggerListener2D*>(component);
+        auto* listener = ComponentCast<ITriggerListener2D>(component);
         if (enter) {
             listener->OnTriggerEnter2D(*otherRef);
         } else {

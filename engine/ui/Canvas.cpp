@@ -62,7 +62,7 @@ Camera* Canvas::EventCamera() const {
 
 void Canvas::UpdateRootRect() {
     if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = ComponentCast<RectTransform>(&transform());
     if (!rt) return;
     const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
     const float scale = scaleFactor > 0 ? scaleFactor : 1;

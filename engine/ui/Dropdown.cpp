@@ -133,7 +133,7 @@ void Dropdown::BuildBlocker() {
 
 void Dropdown::BuildList() {
     World* world = World::Current();
-    auto* box = dynamic_cast<RectTransform*>(&transform());
+    auto* box = ComponentCast<RectTransform>(&transform());
     if (!world || !box) return;
     const float height = itemHeight > 0 ? itemHeight : box->rect().height;
     RectTransform& list = MakeRect(*world, ListName, gameObject());

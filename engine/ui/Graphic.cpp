@@ -7,7 +7,7 @@
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 Canvas* Graphic::canvas() const {
@@ -23,7 +23,7 @@ Material& Graphic::SetMaterial(std::unique_ptr<Material> instance) {
 Material* Graphic::materialForRendering() {
     Material* current = material.Get();
     for (const auto& component : gameObject().Components())
-        if (auto* modifier = dynamic_cast<IMaterialModifier*>(component.get());
+        if (auto* modifier = ComponentCast<IMaterialModifier>(component.get());
             modifier && component->IsActiveAndEnabled())
             current = modifier->GetModifiedMaterial(current);
     return current;
@@ -50,7 +50,7 @@ void Graphic::PopulateMesh(UiMesh& mesh, const UiRect& rect) {
 
 void Graphic::ApplyModifiers() {
     for (const auto& component : gameObject().Components())
-        if (auto* modifier = dynamic_cast<MeshModifier*>(component.get());
+        if (auto* modifier = ComponentCast<MeshModifier>(component.get());
             modifier && modifier->IsActiveAndEnabled())
             modifier->ModifyMesh(mesh_);
 }

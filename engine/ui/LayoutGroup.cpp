@@ -6,12 +6,12 @@
 namespace engine {
 
 void LayoutGroup::SetLayout() {
-    auto* self = dynamic_cast<RectTransform*>(&transform());
+    auto* self = ComponentCast<RectTransform>(&transform());
     if (!self) return;
     children_.clear();
     for (const auto& child : gameObject().Children())
         if (child->ActiveSelf())
-            if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) children_.push_back(rt);
+            if (auto* rt = ComponentCast<RectTransform>(&child->transform())) children_.push_back(rt);
     Arrange(self->rect(), children_);
 }
 

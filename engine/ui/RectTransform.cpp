@@ -11,7 +11,7 @@ Vec2 Multiply(Vec2 a, Vec2 b) {
 } // namespace
 
 RectTransform* RectTransform::ParentRectTransform() const {
-    return dynamic_cast<RectTransform*>(Parent());
+    return ComponentCast<RectTransform>(Parent());
 }
 
 UiRect RectTransform::ParentRect() const {

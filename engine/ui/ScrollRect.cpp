@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/ComponentCast.h"
+
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -46,7 +48,7 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 ScrollRect::Bounds ScrollRect::ContentBoundsInView() const {

@@ -81,7 +81,7 @@ RectTransform* Slider::TrackRect() const {
     for (RectTransform* part : {handleRect.Get(), fillRect.Get()})
         if (part)
             if (auto* parent = part->ParentRectTransform()) return parent;
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 void Slider::SetFromPointer(const PointerEventData& eventData) {

@@ -42,12 +42,12 @@ void UiSystem::Update() {
 
 void UiSystem::LayOut(GameObject& object) {
     if (!object.ActiveSelf()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(&object.transform())) rt->Sync();
+    if (auto* rt = ComponentCast<RectTransform>(&object.transform())) rt->Sync();
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
-        if (auto* group = dynamic_cast<LayoutGroup*>(component.get()))
+        if (auto* group = ComponentCast<LayoutGroup>(component.get()))
             group->SetLayout();
-        else if (auto* scroll = dynamic_cast<ScrollRect*>(component.get()))
+        else if (auto* scroll = ComponentCast<ScrollRect>(component.get()))
             scrollRects_.push_back(scroll);
     }
     for (std::size_t i = 0; i < object.Children().size(); ++i)
@@ -92,9 +92,9 @@ void UiSystem::CollectItems(GameObject& object, std::uint32_t layer, bool layerR
             return; // drawn as its own layer
     clip = ClipFor(object, clip);
     for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = ComponentCast<Graphic>(component.get());
         if (!graphic || !graphic->Enabled()) continue;
-        if (dynamic_cast<Text*>(graphic)) {
+        if (ComponentCast<Text>(graphic)) {
             list_.items.push_back({Ref<Graphic>(graphic), layer, 0, 0, clip, true});
         } else {
             AppendMesh(*graphic, layer, clip);
@@ -114,7 +114,7 @@ std::int32_t UiSystem::ClipFor(GameObject& object, std::int32_t enclosing) {
             else
                 viewports_.push_back(&view->gameObject());
         }
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
+    auto* rect = ComponentCast<RectTransform>(&object.transform());
     if (!clips || !rect) return enclosing;
     list_.clips.push_back({Ref<RectTransform>(rect), enclosing});
     return static_cast<std::int32_t>(list_.clips.size()) - 1;
@@ -147,7 +147,7 @@ void UiSystem::AppendMesh(Graphic& graphic, std::uint32_t layer, std::int32_t cl
 bool UiSystem::PassesFilters(const Graphic& graphic, Vec2 screenPoint, const Camera* camera) {
     for (const GameObject* o = &graphic.gameObject(); o; o = o->Parent())
         for (const auto& component : o->Components())
-            if (auto* filter = dynamic_cast<RaycastFilter*>(component.get());
+            if (auto* filter = ComponentCast<RaycastFilter>(component.get());
                 filter && component->IsActiveAndEnabled() &&
                 !filter->IsRaycastLocationValid(screenPoint, camera))
                 return false;
