@@ -2,8 +2,13 @@
 
 namespace engine {
 
-void QuadBatch::Add(SDL_Texture* texture, int textureWidth, int textureHeight, const SDL_Rect& source,
+void QuadBatch::Add(SDL_Texture* texture, int textureWidth, int textureHeight, const SDL_Rect& wanted,
                     const SDL_FRect& dest, SDL_Color color) {
+    // As SDL's own copy: a source reaching past the texture's edge is cut to the texture and what
+    // is left is stretched over the whole destination; a source wholly outside draws nothing.
+    const SDL_Rect bounds{0, 0, textureWidth, textureHeight};
+    SDL_Rect source{};
+    if (!SDL_IntersectRect(&wanted, &bounds, &source)) return;
     texture_ = texture;
     const float w = static_cast<float>(textureWidth), h = static_cast<float>(textureHeight);
     const float u0 = static_cast<float>(source.x) / w, u1 = static_cast<float>(source.x + source.w) / w;

@@ -17,6 +17,7 @@ public:
     // `textureWidth` and `textureHeight` are the texture's size in pixels.
     void Add(SDL_Texture* texture, int textureWidth, int textureHeight, const SDL_Rect& source,
              const SDL_FRect& dest, SDL_Color color);
+    const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
     // Draws what was gathered and starts again (keeping the memory).
     void Draw(SDL_Renderer& renderer);
 
