@@ -40,6 +40,7 @@
 #include "engine/render/RenderComponent.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TexturePreload.h"
 #include "engine/resources/AssetLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -102,7 +103,9 @@ GameHost::GameHost(const Options& options) : options_(options) {
     RegisterFrameworkTypes();
     RegisterGameTypes();
     RegisterAppTypes();
-    world_ = std::make_unique<engine::World>(engine::AssetLoader::Sources());
+    engine::WorldSources sources = engine::AssetLoader::Sources();
+    sources.preloadScene = &engine::TexturePreload::Scene; // decoded while the request's frame ends
+    world_ = std::make_unique<engine::World>(std::move(sources));
     // What the Java side's threads hand over runs at the start of each frame.
     engine::MainThreadQueue::MarkMainThread();
     engine::MainThreadQueue::Install(*world_);

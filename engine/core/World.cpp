@@ -65,6 +65,12 @@ void World::LoadScene(const std::string& name) {
         return;
     }
     pendingScene_ = name;
+    PreloadScene(name);
+}
+
+void World::PreloadScene(const std::string& name) {
+    if (sources_.preloadScene && sources_.sceneExists && sources_.sceneExists(name))
+        sources_.preloadScene(name);
 }
 
 void World::ApplyPendingLoad() {

@@ -23,6 +23,8 @@ struct WorldSources {
     // Builds a whole scene, or returns null and fills `error`; never a half scene.
     std::function<std::unique_ptr<Scene>(const std::string& name, std::string& error)> buildScene;
     std::function<std::unique_ptr<GameObject>(const std::string& path, std::string& error)> buildTemplate;
+    // Starts readying what the scene will need (its pictures), so that building it later is quicker.
+    std::function<void(const std::string& name)> preloadScene;
 };
 
 // Extra work that engine services slot into the frame.
@@ -43,6 +45,9 @@ public:
     // Requests a load that replaces every loaded scene at the start of the next frame.
     // An unknown name logs one line and changes nothing.
     void LoadScene(const std::string& name);
+    // Readies what a scene about to be loaded needs (a level's next one, while the win is shown);
+    // LoadScene does it too. Changes nothing a run shows, only how soon the load is done.
+    void PreloadScene(const std::string& name);
     bool HasPendingLoad() const { return pendingScene_.has_value(); }
     Scene* ActiveScene() const { return activeScene_; }
     Scene& PersistentScene() const { return *persistent_; }

@@ -17,10 +17,12 @@ bool FirstMiss(std::string_view path) {
     return missed.insert(Resources::Root().string() + "|" + std::string(path)).second;
 }
 
-Sprite* WholeTextureSprite(std::string_view path) {
-    const std::string key = "#sprite/" + std::string(path);
-    if (Object* cached = Resources::LoadAsset(key)) return dynamic_cast<Sprite*>(cached);
-    if (Resources::Locate(path, {".png"}).empty()) return nullptr;
+std::string WholeSpriteKey(std::string_view path) {
+    return "#sprite/" + std::string(path);
+}
+
+// Null when the PNG cannot be read (Texture::Load has said why).
+Sprite* WholeTextureSprite(std::string_view path, const std::string& key) {
     Texture* texture = Texture::Load(path);
     if (!texture) return nullptr;
     const SpriteImport settings = SpriteImport::ForPng(path);
@@ -44,7 +46,9 @@ std::unique_ptr<Sprite> Sprite::Create(Texture& texture, SDL_Rect rect, Vec2 piv
 }
 
 Sprite* Sprite::Find(std::string_view path) {
-    if (Sprite* whole = WholeTextureSprite(path)) return whole;
+    const std::string key = WholeSpriteKey(path);
+    if (Object* cached = Resources::LoadAsset(key)) return dynamic_cast<Sprite*>(cached);
+    if (!Resources::Locate(path, {".png"}).empty()) return WholeTextureSprite(path, key);
     const std::size_t slash = path.rfind('/');
     if (slash != std::string_view::npos) {
         const std::string_view atlasPath = path.substr(0, slash);

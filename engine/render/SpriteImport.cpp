@@ -1,11 +1,12 @@
 #include "engine/render/SpriteImport.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/resources/Resources.h"
 
+#include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -45,16 +46,36 @@ void Apply(const std::string& resource, SpriteImport& settings) {
     settings = next;
 }
 
+// What a folder's PNGs start from (its sprites.json over those of the folders above it), kept in the
+// resource cache so that a room's sprites look their folders' files up once, and read anew after a clear.
+class FolderImport : public Object {
+public:
+    SpriteImport settings;
+};
+
+// `folder` is "" or ends in '/'.
+SpriteImport FolderSettings(const std::string& folder) {
+    const std::string key = "#spriteimport/" + folder;
+    if (const auto* kept = dynamic_cast<const FolderImport*>(Resources::LoadAsset(key)))
+        return kept->settings;
+    SpriteImport settings;
+    if (!folder.empty()) {
+        const std::size_t parentEnd = folder.rfind('/', folder.size() - 2);
+        settings = FolderSettings(parentEnd == std::string::npos ? "" : folder.substr(0, parentEnd + 1));
+    }
+    Apply(folder + "sprites", settings);
+    auto kept = std::make_unique<FolderImport>();
+    kept->settings = settings;
+    Resources::Provide(key, std::move(kept));
+    return settings;
+}
+
 } // namespace
 
 SpriteImport SpriteImport::ForPng(std::string_view path) {
-    SpriteImport settings;
-    std::vector<std::string> folders{""};
-    for (std::size_t slash = path.find('/'); slash != std::string_view::npos;
-         slash = path.find('/', slash + 1))
-        folders.emplace_back(path.substr(0, slash + 1));
-    for (const std::string& folder : folders)
-        Apply(folder + "sprites", settings);
+    const std::size_t slash = path.rfind('/');
+    SpriteImport settings =
+        FolderSettings(slash == std::string_view::npos ? "" : std::string(path.substr(0, slash + 1)));
     Apply(std::string(path) + ".sprite", settings);
     return settings;
 }

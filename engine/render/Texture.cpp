@@ -1,9 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PngDecoder.h"
+#include "engine/render/TexturePreload.h"
 #include "engine/resources/Resources.h"
-
-#include <SDL_image.h>
 
 #include <set>
 #include <string>
@@ -27,6 +27,15 @@ Uint8 Luma(Uint8 r, Uint8 g, Uint8 b) {
     return static_cast<Uint8>((r * 299 + g * 587 + b * 114 + 500) / 1000);
 }
 
+// A preload's picture when one was made for the file, else decoded now.
+SurfacePtr Decoded(const std::filesystem::path& file, std::string& error) {
+    if (std::optional<TexturePreload::Decoded> preloaded = TexturePreload::Take(file)) {
+        error = std::move(preloaded->error);
+        return std::move(preloaded->surface);
+    }
+    return PngDecoder::Decode(file, error);
+}
+
 } // namespace
 
 std::unique_ptr<Texture> Texture::FromSurface(SurfacePtr surface) {
@@ -47,11 +56,11 @@ Texture* Texture::Load(std::string_view path) {
             Log::Warning("Texture '" + std::string(path) + "' not found: no such PNG in the content folder");
         return nullptr;
     }
-    std::unique_ptr<Texture> texture = FromSurface(SurfacePtr(IMG_Load(file.string().c_str())));
+    std::string error;
+    std::unique_ptr<Texture> texture = FromSurface(Decoded(file, error));
     if (!texture) {
         if (FirstFailure(path))
-            Log::Warning("Texture '" + std::string(path) +
-                         "' could not be read: " + std::string(IMG_GetError()));
+            Log::Warning("Texture '" + std::string(path) + "' could not be read: " + error);
         return nullptr;
     }
     Texture* raw = texture.get();

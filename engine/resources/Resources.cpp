@@ -4,6 +4,8 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/resources/AssetLoader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <set>
 
@@ -11,8 +13,12 @@ namespace engine {
 
 namespace {
 
+// Textures and sprites made from PNGs sit in the cache under "#texture/..." and "#sprite/...".
+constexpr char kProvidedPrefix = '#';
+
 struct Cache {
     std::filesystem::path root = "content";
+    std::string rootPrefix = "content/"; // root as text, ending in '/' unless empty: lookups join strings
     // Shared, so that what a holder keeps (Hold) outlives a clear.
     std::map<std::string, std::shared_ptr<Object>, std::less<>> assets;
     std::map<std::string, std::string, std::less<>> failedAssets; // logged once
@@ -71,6 +77,8 @@ bool NestsDeeperThan(std::string_view text, int limit) {
 void Resources::SetRoot(std::filesystem::path root) {
     ClearCache();
     State().root = std::move(root);
+    State().rootPrefix = State().root.string();
+    if (!State().rootPrefix.empty() && State().rootPrefix.back() != '/') State().rootPrefix += '/';
 }
 
 const std::filesystem::path& Resources::Root() {
@@ -80,12 +88,17 @@ const std::filesystem::path& Resources::Root() {
 std::filesystem::path Resources::Locate(std::string_view path,
                                         std::initializer_list<const char*> extensions) {
     if (!IsSafeRelative(path)) return {};
-    const std::filesystem::path base = State().root / std::filesystem::path(std::string(path));
-    std::error_code ec;
+    // Plain strings and stat: a scene's load asks for hundreds of names, most of them missing, and
+    // building a filesystem path for each cost more than the look-up.
+    std::string candidate = State().rootPrefix;
+    candidate.append(path);
+    const std::size_t stem = candidate.size();
     for (const char* ext : extensions) {
-        std::filesystem::path candidate = base;
-        candidate += ext;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        candidate.resize(stem);
+        candidate.append(ext);
+        struct stat info {};
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            return std::filesystem::path(candidate);
     }
     return {};
 }
@@ -140,7 +153,8 @@ std::shared_ptr<Object> Resources::HoldAsset(std::string_view path) {
     auto& state = State();
     if (auto it = state.assets.find(path); it != state.assets.end()) return it->second;
     if (state.failedAssets.contains(path)) return nullptr;
-    if (Locate(path, {".json"}).empty()) return nullptr; // missing optional assets are silent
+    if (path.starts_with(kProvidedPrefix)) return nullptr; // names only what code provided, never a file
+    if (Locate(path, {".json"}).empty()) return nullptr;   // missing optional assets are silent
     if (state.loadingAssets.contains(path)) {
         Log::Error(std::string(path) + ".json: settings assets refer to each other in a loop");
         return nullptr;

@@ -9,6 +9,7 @@
 #include "framework/core/TLEventManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 LevelManager::LevelManager() = default;
 LevelManager::~LevelManager() = default;
@@ -65,6 +66,14 @@ void LevelManager::onLevelWin(const std::string& /*tag*/, TLEventArgs /*args*/) 
         return;
     }
     KHUserDataManager::SP().ChangeLevelDataType(m_CurLevelVo->ID);
+    preloadNextLevel();
+}
+
+void LevelManager::preloadNextLevel() const {
+    if (m_CurLevelVo->NextID.empty()) return;
+    const auto next = levelTable().GetConfig(m_CurLevelVo->NextID);
+    engine::World* world = engine::World::Current();
+    if (next && world) world->PreloadScene(next->Path); // its pictures decode while the win panel shows
 }
 
 const LevelVoCfgMgr& LevelManager::levelTable() const {

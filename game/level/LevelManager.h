@@ -53,6 +53,7 @@ public:
 
 private:
     const LevelVoCfgMgr& levelTable() const;
+    void preloadNextLevel() const;
 
     std::unique_ptr<LevelBaseCommand> m_Command;
     std::shared_ptr<const LevelVo> m_CurLevelVo;
