@@ -1,6 +1,7 @@
 #include "app/HeapTuning.h"
 #include "app/bench/LevelBench.h"
 #include "app/bench/MeasuredLoop.h"
+#include "app/bench/SceneLoadBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     app::KeepFreedHeapForNextFrames(); // measured as the game runs
     bench::RegisterLevelBenchmarks();
+    bench::RegisterSceneLoadBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();

@@ -29,9 +29,26 @@ void MeasuredLoop::StopCollecting() {
     collecting_ = false;
 }
 
+void MeasuredLoop::Pause() {
+    if (paused_ || !collecting_) return;
+    CALLGRIND_TOGGLE_COLLECT;
+    allocationsAtPause_ = allocations_.Count();
+    paused_ = true;
+}
+
+void MeasuredLoop::Resume() {
+    if (!paused_) return;
+    pausedAllocations_ += allocations_.Count() - allocationsAtPause_;
+    CALLGRIND_TOGGLE_COLLECT;
+    paused_ = false;
+}
+
 void MeasuredLoop::Report(benchmark::State& state) {
+    Resume();
     StopCollecting(); // what follows (counters, tearing the scene down) is not the loop's
-    allocations_.Report(state);
+    if (!AllocCounter::Available()) return;
+    state.counters["allocs_per_iter"] =
+        benchmark::Counter(static_cast<double>(Allocations()), benchmark::Counter::kAvgIterations);
     g_iterations += static_cast<std::int64_t>(state.iterations());
 }
 

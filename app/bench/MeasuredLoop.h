@@ -19,7 +19,11 @@ public:
     MeasuredLoop(const MeasuredLoop&) = delete;
     MeasuredLoop& operator=(const MeasuredLoop&) = delete;
 
-    std::size_t Allocations() const { return allocations_.Count(); }
+    std::size_t Allocations() const { return allocations_.Count() - pausedAllocations_; }
+    // Leaves out what runs until Resume (per-iteration set-up and tear-down), from instructions
+    // and allocations alike; the benchmark library's clock is paused separately.
+    void Pause();
+    void Resume();
     // Ends the collection, sets "allocs_per_iter" and adds the loop's iterations to IterationsMeasured().
     void Report(benchmark::State& state);
 
@@ -32,7 +36,10 @@ private:
     void StopCollecting();
 
     AllocCounter allocations_;
+    std::size_t pausedAllocations_ = 0;
+    std::size_t allocationsAtPause_ = 0;
     bool collecting_ = true;
+    bool paused_ = false;
 };
 
 } // namespace bench
