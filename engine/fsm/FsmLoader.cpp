@@ -6,6 +6,7 @@
 #include "engine/fsm/FsmGlobals.h"
 #include "engine/fsm/FsmLoadScope.h"
 #include "engine/fsm/FsmParamCodec.h"
+#include "engine/fsm/FsmSource.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/resources/LoadContext.h"
 
@@ -50,20 +51,20 @@ VariableSpec ReadVariableSpec(const std::string& name, const nlohmann::json& dec
 
 } // namespace
 
-void FsmLoader::Compile(const nlohmann::json& body, StateMachine& machine, LoadContext& ctx) {
+void FsmLoader::Compile(const FsmSource& body, StateMachine& machine, LoadContext& ctx) {
     FsmLoadScope scope(ctx, machine);
-    if (body.contains("file")) scope.file = body["file"].get<std::string>();
+    scope.file = body.File();
     bool restartOnEnable = machine.RestartOnEnable();
-    if (body.contains("restartOnEnable")) {
+    if (body.Has("restartOnEnable")) {
         if (!body["restartOnEnable"].is_boolean()) scope.Fail("\"restartOnEnable\" must be true or false");
         restartOnEnable = body["restartOnEnable"].get<bool>();
     }
-    if (body.contains("globals")) ReadVariables(body["globals"], scope, true);
-    if (body.contains("variables")) ReadVariables(body["variables"], scope, false);
-    if (body.contains("events")) ReadEvents(body["events"], scope);
+    if (body.Has("globals")) ReadVariables(body["globals"], scope, true);
+    if (body.Has("variables")) ReadVariables(body["variables"], scope, false);
+    if (body.Has("events")) ReadEvents(body["events"], scope);
 
     std::vector<std::unique_ptr<FsmState>> states;
-    if (body.contains("states")) {
+    if (body.Has("states")) {
         const auto& members = body["states"];
         ExpectObject(members, "states", scope);
         if (members.empty()) scope.Fail("a machine needs at least one state");
@@ -86,14 +87,13 @@ void FsmLoader::Compile(const nlohmann::json& body, StateMachine& machine, LoadC
     scope.state.clear();
 
     std::vector<std::pair<std::string, std::string>> globalTransitions;
-    if (body.contains("globalTransitions"))
-        ReadTransitions(body["globalTransitions"], scope, globalTransitions);
+    if (body.Has("globalTransitions")) ReadTransitions(body["globalTransitions"], scope, globalTransitions);
     for (const auto& [event, target] : globalTransitions)
         if (!hasState(target))
             scope.Fail("global transition on '" + event + "' goes to unknown state '" + target + "'");
 
     std::string start;
-    if (body.contains("start")) {
+    if (body.Has("start")) {
         if (!body["start"].is_string()) scope.Fail("\"start\" must be a state name");
         start = body["start"].get<std::string>();
         if (!hasState(start)) scope.Fail("start state '" + start + "' is not one of its states");

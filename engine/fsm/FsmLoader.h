@@ -11,6 +11,7 @@ namespace engine {
 class FsmAction;
 struct FsmActionInfo;
 class FsmLoadScope;
+class FsmSource;
 class FsmState;
 class LoadContext;
 class StateMachine;
@@ -23,7 +24,7 @@ class StateMachine;
 // script does not take the whole level away.
 class FsmLoader {
 public:
-    static void Compile(const nlohmann::json& body, StateMachine& machine, LoadContext& ctx);
+    static void Compile(const FsmSource& body, StateMachine& machine, LoadContext& ctx);
 
 private:
     static void ReadVariables(const nlohmann::json& members, FsmLoadScope& scope, bool global);

@@ -354,10 +354,10 @@ int StateMachine::Broadcast(std::string_view event) {
 
 void StateMachine::ReadSourceMember(const std::string& key, const nlohmann::json& value, LoadContext& ctx) {
     if (!source_) {
-        source_ = std::make_unique<nlohmann::json>(nlohmann::json::object());
+        source_ = std::make_unique<FsmSource>();
         ctx.Defer([this, &ctx] {
             ctx.field.clear();
-            const std::unique_ptr<nlohmann::json> source = std::move(source_);
+            const std::unique_ptr<FsmSource> source = std::move(source_);
             FsmLoader::Compile(*source, *this, ctx);
         });
     }
@@ -370,15 +370,15 @@ void StateMachine::ReadSourceMember(const std::string& key, const nlohmann::json
 
 void StateMachine::AddSourceMember(const std::string& key, const nlohmann::json& value, LoadContext& ctx,
                                    const std::string& file) {
-    if (source_->contains(key))
+    if (source_->Has(key))
         ctx.Fail("\"" + key + "\" is given both on the component and in its machine file " +
-                 (file.empty() ? (*source_)["file"].get<std::string>() : file));
+                 (file.empty() ? source_->File() : file));
     if (key == "name") {
         // Set at once, so that references to this machine by name resolve once the file is built.
         if (!value.is_string() || value.get<std::string>().empty()) ctx.Fail("expected a machine name");
         SetName(value.get<std::string>());
     }
-    (*source_)[key] = value;
+    source_->Add(key, value);
 }
 
 void StateMachine::ReadMachineFile(const nlohmann::json& value, LoadContext& ctx) {
@@ -396,7 +396,7 @@ void StateMachine::ReadMachineFile(const nlohmann::json& value, LoadContext& ctx
         if (!known || key == "file") ctx.Fail(file + ": unknown member '" + key + "'");
         AddSourceMember(key, member, ctx, file);
     }
-    (*source_)["file"] = file;
+    source_->SetFile(file);
 }
 
 void StateMachine::Register() {

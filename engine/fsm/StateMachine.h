@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/WorldList.h"
+#include "engine/fsm/FsmSource.h"
 #include "engine/fsm/FsmState.h"
 #include "engine/fsm/FsmTransition.h"
 #include "engine/fsm/FsmVariable.h"
@@ -134,7 +135,7 @@ private:
     std::uint32_t entry_ = 0; // counts state entries, so a stale FINISHED is dropped
     bool entering_ = false;
     bool finishedQueued_ = false;
-    std::unique_ptr<nlohmann::json> source_;
+    std::unique_ptr<FsmSource> source_;
 };
 
 } // namespace engine
