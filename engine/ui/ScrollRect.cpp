@@ -2,7 +2,9 @@
 
 #include "engine/core/ComponentCast.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
@@ -313,6 +315,11 @@ void ScrollRect::OnDisable() {
     ListenToScrollbars(false);
     velocity_ = {};
     dragging_ = false;
+}
+
+const Camera* ScrollRect::EventCamera() const {
+    Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    return canvas ? canvas->rootCanvas()->EventCamera() : nullptr;
 }
 
 } // namespace engine

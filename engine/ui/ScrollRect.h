@@ -50,6 +50,8 @@ public:
     RectTransform* ViewRect() const;
     void SetVerticalScrollbar(Ref<Scrollbar> scrollbar);
 
+    // The camera through which this scroll view's canvas sees screen points (null: overlay).
+    const Camera* EventCamera() const;
     // Pointer drags, in screen pixels through the canvas's event camera (none for overlay).
     virtual void OnBeginDrag(Vec2 screenPoint, const Camera* camera);
     virtual void OnDrag(Vec2 screenPoint, const Camera* camera);

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/events/PointerEventData.h"
 #include "engine/resources/TypeBuilder.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
@@ -16,7 +15,7 @@ void ScrollRectDragComponent::Start() {
 void ScrollRectDragComponent::OnBeginDrag(engine::PointerEventData& eventData) {
     m_OffsetNum = eventData.position.y;
     if (engine::ScrollRect* scroll = m_ScrollRect.Get())
-        scroll->OnBeginDrag(eventData.position, EventCamera());
+        scroll->OnBeginDrag(eventData.position, scroll->EventCamera());
 }
 
 void ScrollRectDragComponent::OnDrag(engine::PointerEventData& eventData) {
@@ -24,7 +23,8 @@ void ScrollRectDragComponent::OnDrag(engine::PointerEventData& eventData) {
         HandOffToDrag(eventData);
         return;
     }
-    if (engine::ScrollRect* scroll = m_ScrollRect.Get()) scroll->OnDrag(eventData.position, EventCamera());
+    if (engine::ScrollRect* scroll = m_ScrollRect.Get())
+        scroll->OnDrag(eventData.position, scroll->EventCamera());
 }
 
 void ScrollRectDragComponent::OnEndDrag(engine::PointerEventData& /*eventData*/) {
@@ -41,12 +41,6 @@ void ScrollRectDragComponent::HandOffToDrag(engine::PointerEventData& eventData)
         scroll->OnEndDrag();
         scroll->StopMovement();
     }
-}
-
-const engine::Camera* ScrollRectDragComponent::EventCamera() const {
-    const engine::ScrollRect* scroll = m_ScrollRect.Get();
-    engine::Canvas* canvas = scroll ? scroll->gameObject().GetComponentInParent<engine::Canvas>() : nullptr;
-    return canvas ? canvas->rootCanvas()->EventCamera() : nullptr;
 }
 
 void ScrollRectDragComponent::Register() {

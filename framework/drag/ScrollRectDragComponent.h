@@ -6,7 +6,6 @@
 #include "engine/events/EventHandlers.h"
 
 namespace engine {
-class Camera;
 class ScrollRect;
 } // namespace engine
 
@@ -33,6 +32,4 @@ public:
 
 private:
     void HandOffToDrag(engine::PointerEventData& eventData);
-    // The camera through which the scroll view's canvas sees screen points (null: overlay).
-    const engine::Camera* EventCamera() const;
 };

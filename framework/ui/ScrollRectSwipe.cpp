@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/events/PointerEventData.h"
 #include "engine/resources/TypeBuilder.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 
 void ScrollRectSwipe::Start() {
@@ -16,25 +15,19 @@ void ScrollRectSwipe::OnBeginDrag(engine::PointerEventData& eventData) {
     engine::ScrollRect* scroll = m_ScrollRect.Get();
     // A right or middle mouse button drags nothing, as on the rows.
     if (!scroll || eventData.button != engine::InputButton::Left) return;
-    scroll->OnBeginDrag(eventData.position, EventCamera());
+    scroll->OnBeginDrag(eventData.position, scroll->EventCamera());
 }
 
 void ScrollRectSwipe::OnDrag(engine::PointerEventData& eventData) {
     engine::ScrollRect* scroll = m_ScrollRect.Get();
     if (!scroll || eventData.button != engine::InputButton::Left) return;
-    scroll->OnDrag(eventData.position, EventCamera());
+    scroll->OnDrag(eventData.position, scroll->EventCamera());
 }
 
 void ScrollRectSwipe::OnEndDrag(engine::PointerEventData& eventData) {
     engine::ScrollRect* scroll = m_ScrollRect.Get();
     if (!scroll || eventData.button != engine::InputButton::Left) return;
     scroll->OnEndDrag();
-}
-
-const engine::Camera* ScrollRectSwipe::EventCamera() const {
-    const engine::ScrollRect* scroll = m_ScrollRect.Get();
-    engine::Canvas* canvas = scroll ? scroll->gameObject().GetComponentInParent<engine::Canvas>() : nullptr;
-    return canvas ? canvas->rootCanvas()->EventCamera() : nullptr;
 }
 
 void ScrollRectSwipe::Register() {

@@ -5,7 +5,6 @@
 #include "engine/events/EventHandlers.h"
 
 namespace engine {
-class Camera;
 class ScrollRect;
 } // namespace engine
 
@@ -27,8 +26,4 @@ public:
     engine::Ref<engine::ScrollRect> m_ScrollRect;
 
     static void Register();
-
-private:
-    // The camera through which the scroll view's canvas sees screen points (null: overlay).
-    const engine::Camera* EventCamera() const;
 };
