@@ -37,28 +37,41 @@ std::unique_ptr<engine::Scene> BuildOrSkip(benchmark::State& state, const std::s
     return built;
 }
 
-// A level's first load with nothing decoded or parsed: the scene file read and parsed, every
-// texture it names decoded, its objects built.
-void SceneFirstLoadCold(benchmark::State& state, const std::string& scene) {
+// Runs `work` outside both counts: the benchmark library's clock and the measured loop's
+// instructions and allocations.
+template <class F> void Uncounted(benchmark::State& state, bench::MeasuredLoop& measured, F&& work) {
+    state.PauseTiming();
+    measured.Pause();
+    work();
+    measured.Resume();
+    state.ResumeTiming();
+}
+
+// Builds the scene from an emptied cache; with `preloaded`, the preload the game starts at the
+// request (or while the win is shown) has parsed it and decoded its pictures first.
+void SceneFirstLoad(benchmark::State& state, const std::string& scene, bool preloaded) {
     std::unique_ptr<bench::HeadlessLevel> level;
     if (!Boot(state, scene, level)) return;
     bench::MeasuredLoop measured;
     for (auto _ : state) {
-        state.PauseTiming();
-        measured.Pause();
-        engine::Resources::ClearCache();
-        engine::TexturePreload::Drop();
-        measured.Resume();
-        state.ResumeTiming();
+        Uncounted(state, measured, [&] {
+            engine::Resources::ClearCache();
+            engine::TexturePreload::Drop();
+            if (!preloaded) return;
+            engine::TexturePreload::Scene(scene);
+            engine::TexturePreload::Wait();
+        });
         std::unique_ptr<engine::Scene> built = BuildOrSkip(state, scene);
         benchmark::DoNotOptimize(built.get());
-        state.PauseTiming();
-        measured.Pause();
-        built.reset();
-        measured.Resume();
-        state.ResumeTiming();
+        Uncounted(state, measured, [&] { built.reset(); });
     }
     measured.Report(state);
+}
+
+// A level's first load with nothing decoded or parsed: the scene file read and parsed, every
+// texture it names decoded, its objects built.
+void SceneFirstLoadCold(benchmark::State& state, const std::string& scene) {
+    SceneFirstLoad(state, scene, false);
 }
 
 // The same with its textures already decoded (a preload, or the level played before): the file
@@ -78,11 +91,7 @@ void SceneFirstLoadWarm(benchmark::State& state, const std::string& scene) {
         if (!engine::AssetLoader::BuildObjects(document, file, roots, error))
             state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(roots.data());
-        state.PauseTiming();
-        measured.Pause();
-        roots.clear();
-        measured.Resume();
-        state.ResumeTiming();
+        Uncounted(state, measured, [&] { roots.clear(); });
     }
     measured.Report(state);
 }
@@ -90,27 +99,7 @@ void SceneFirstLoadWarm(benchmark::State& state, const std::string& scene) {
 // The level's first frame as the game has it now: the preload started at the request (or while the
 // win was shown) has parsed the scene and decoded its pictures; the build takes them.
 void SceneFirstLoadPreloaded(benchmark::State& state, const std::string& scene) {
-    std::unique_ptr<bench::HeadlessLevel> level;
-    if (!Boot(state, scene, level)) return;
-    bench::MeasuredLoop measured;
-    for (auto _ : state) {
-        state.PauseTiming();
-        measured.Pause();
-        engine::Resources::ClearCache();
-        engine::TexturePreload::Drop();
-        engine::TexturePreload::Scene(scene);
-        engine::TexturePreload::Wait();
-        measured.Resume();
-        state.ResumeTiming();
-        std::unique_ptr<engine::Scene> built = BuildOrSkip(state, scene);
-        benchmark::DoNotOptimize(built.get());
-        state.PauseTiming();
-        measured.Pause();
-        built.reset();
-        measured.Resume();
-        state.ResumeTiming();
-    }
-    measured.Report(state);
+    SceneFirstLoad(state, scene, true);
 }
 
 // The yardstick: the JSON library's parse of the same file, its document used.
@@ -123,11 +112,7 @@ void SceneBareJsonParse(benchmark::State& state, const std::string& scene) {
         nlohmann::json document = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(document);
         if (document["objects"].empty()) state.SkipWithError("no objects");
-        state.PauseTiming();
-        measured.Pause();
-        document = nullptr;
-        measured.Resume();
-        state.ResumeTiming();
+        Uncounted(state, measured, [&] { document = nullptr; });
     }
     measured.Report(state);
 }
