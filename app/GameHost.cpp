@@ -244,6 +244,10 @@ void GameHost::UseRenderer(std::unique_ptr<engine::Renderer> renderer, Drawing d
     render_->AddPass(std::make_shared<engine::UiRenderPass>(ui_));
 }
 
+void GameHost::Redraw() {
+    if (render_) render_->RenderFrame();
+}
+
 engine::SurfacePtr GameHost::Snapshot() {
     if (!renderer_ || !render_) return nullptr;
     render_->RenderFrame();

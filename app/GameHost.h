@@ -49,6 +49,8 @@ public:
     enum class Drawing { EveryFrame, OnDemand };
     // Draws through `renderer` from now on (the window's, or the software one).
     void UseRenderer(std::unique_ptr<engine::Renderer> renderer, Drawing drawing = Drawing::EveryFrame);
+    // Draws the current picture again, the world not moved on (a new window's first picture).
+    void Redraw();
     // Writes the current picture as a PNG; false with an error line when it cannot.
     bool SaveShot(const std::string& path);
     // The current picture in RGBA32; null when this run draws nothing.

@@ -6,7 +6,9 @@
 #     X server (bench/peers/PicturePutTimes.c, preloaded into every program, notes each picture Mesa
 #     puts into a window; a run of one frame takes its last), median of RUNS runs
 #   exit: wall time from starting the program to its exit after one frame (median of RUNS runs)
-#   frame: (wall time of FRAMES+1 frames - that of one frame) / FRAMES (median of RUNS runs)
+#   frame: (wall time of FRAMES+2 frames - that of two frames) / FRAMES (median of RUNS runs): two,
+#     not one, so that what a program does once after its first picture is out of it (ours moves to
+#     the graphics driver after its software first frame)
 # Each measurement takes the programs in turn, run by run, so that the shared machine's load falls
 # on all of them alike; the spread (lowest-highest) is printed beside each median.
 #   with --instructions also callgrind counts: to the first frame, and per frame over 30 frames.
@@ -97,7 +99,8 @@ measure() {
       case "$1" in
         first) echo "$program $(first_frame "$program")" ;;
         exit) echo "$program $(seconds "$program" 1)" ;;
-        long) echo "$program $(seconds "$program" $((frames + 1)))" ;;
+        two) echo "$program $(seconds "$program" 2)" ;;
+        long) echo "$program $(seconds "$program" $((frames + 2)))" ;;
       esac
     done
   done
@@ -118,19 +121,21 @@ for count in $counts; do
   for program in escape love godot; do run "$program" 1 >/dev/null 2>&1; done # warm the file cache
   firsts=$(measure first)
   exits=$(measure exit)
+  twos=$(measure two)
   longs=$(measure long)
   for program in escape love godot; do
     first=$(echo "$firsts" | of "$program" | median)
     exit_=$(echo "$exits" | of "$program" | median)
-    # per run: (long - exit) / frames, then the median and spread of those
-    frame_values=$(paste <(echo "$exits" | of "$program") <(echo "$longs" | of "$program") |
+    # per run: (long - two) / frames, then the median and spread of those
+    frame_values=$(paste <(echo "$twos" | of "$program") <(echo "$longs" | of "$program") |
       awk -v f="$frames" '{ printf "%.3f\n", ($2 - $1) * 1000 / f }')
     frame=$(echo "$frame_values" | median)
     extra=""
     if [ "$instructions" = 1 ]; then
       first_i=$(instructions_of "$program" 1)
-      more=$(instructions_of "$program" 31)
-      extra=" $first_i | $(awk -v a="$first_i" -v b="$more" 'BEGIN { printf "%d", (b - a) / 30 }') |"
+      two_i=$(instructions_of "$program" 2)
+      more=$(instructions_of "$program" 32)
+      extra=" $first_i | $(awk -v a="$two_i" -v b="$more" 'BEGIN { printf "%d", (b - a) / 30 }') |"
     fi
     printf '| %s | %s | %s (%s) | %s (%s) | %s (%s) |%s\n' "$count" "$program" \
       "$first" "$(echo "$firsts" | of "$program" | spread)" \

@@ -82,6 +82,20 @@ void SdlRenderer::BatchCopies() {
                 (info.flags & SDL_RENDERER_ACCELERATED) != 0;
 }
 
+void SdlRenderer::ReplaceNative(RendererPtr renderer) {
+    DrawBatch();
+    Rasterise();
+    last_ = nullptr;
+    uploads_.clear();
+    stretches_ = ScaledCopyCache();
+    for (ImageTarget& image : images_)
+        image = ImageTarget();
+    clipped_ = false;
+    renderer_ = std::move(renderer);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    BatchCopies();
+}
+
 void SdlRenderer::DrawEachCallAtOnce() {
     Rasterise();
     deferred_ = false;

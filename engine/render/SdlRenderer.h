@@ -59,6 +59,9 @@ protected:
     SdlRenderer(RendererPtr renderer, SurfacePtr target, bool software = false);
     SDL_Surface* Target() const { return target_.get(); }
     virtual void Flush();
+    // Draws from now on through `renderer`: what was uploaded to the old one goes with it and is
+    // uploaded again from the textures' pixels on first use.
+    void ReplaceNative(RendererPtr renderer);
 
 private:
     struct TextureDestroyer {
