@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # When the shipped game's first pictures reach the window: `escape play` with the shipped content and
-# a fresh data folder (so the title comes with its agreement dialog), 720x1280, vsync off, under X.
+# a fresh data folder (a new player: the first level opens with its guide), 720x1280, vsync off, under X.
 # Prints, for each of the first PICTURES pictures, the wall time from the start to its arrival at the
 # X server (bench/peers/PicturePutTimes.c, preloaded), median and spread of RUNS runs. The first is
-# the boot scene's frame (a plain dark screen), the second the title's.
+# the boot scene's frame (a plain dark screen), the second the first level's with its guide.
 # usage: bench/game-pictures.sh [--runs R] [--pictures P] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
