@@ -36,6 +36,10 @@ public:
         int vertexCount = 0;
         int firstIndex = 0;
         int indexCount = 0; // 0: every three vertices make a triangle
+        // Copy: the texture (its instance id; 0 for none) whose stretch at the drawn size, kept by
+        // the renderer, gives this copy's pixels; made when the frame is rasterised, if ever.
+        std::int64_t stretchOf = 0;
+        int variant = 0; // Copy with stretchOf: the upload's variant
     };
 
     // Forgets the frame.

@@ -203,7 +203,14 @@ void SdlRenderer::Rasterise() {
         const RecordedFrame::Command& c = commands[replayed_];
         const bool hidden = c.kind == RecordedFrame::Kind::Clear && replayed_ + 1 < commands.size() &&
                             HidesWholeTarget(commands[replayed_ + 1]);
-        if (!hidden) Execute(c);
+        if (hidden) continue;
+        if (c.stretchOf == 0) {
+            Execute(c);
+            continue;
+        }
+        RecordedFrame::Command stretched = c;
+        UsePrestretched(stretched);
+        Execute(stretched);
     }
     Flush();
 }
@@ -258,25 +265,33 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture, int variant) {
     return slot.get();
 }
 
-void SdlRenderer::UsePrestretched(const Texture& texture, int variant, RecordedFrame::Command& c) {
+bool SdlRenderer::StretchGivesSamePixels(const Texture& texture, const RecordedFrame::Command& c) const {
     const int w = static_cast<int>(c.dest.w), h = static_cast<int>(c.dest.h);
-    if (w <= 0 || h <= 0 || (w == c.source.w && h == c.source.h)) return;
+    if (w <= 0 || h <= 0 || (w == c.source.w && h == c.source.h)) return false;
     const SDL_Rect bounds{0, 0, texture.Width(), texture.Height()};
     const SDL_FRect source{static_cast<float>(c.source.x), static_cast<float>(c.source.y),
                            static_cast<float>(c.source.w), static_cast<float>(c.source.h)};
-    if (c.source.w <= 0 || c.source.h <= 0 || !Inside(source, bounds)) return;
+    if (c.source.w <= 0 || c.source.h <= 0 || !Inside(source, bounds)) return false;
     // SDL stretches a scaled copy that crosses the target's edge whole into a temporary surface
     // first. One inside the target it first cuts to the clip rectangle, which samples differently,
     // and with the nearest filter it samples through the general blitter, differently again.
     const bool linear = texture.Filter() == TextureFilter::Linear;
-    if (Inside(c.dest, SDL_Rect{0, 0, Width(), Height()}) &&
-        (!linear || (clipped_ && !Inside(c.dest, clip_))))
-        return;
-    const ScaledCopyCache::Key key{texture.InstanceId(), c.source.x, c.source.y, c.source.w,
-                                   c.source.h,           w,          h,          variant};
-    SDL_Surface& pixels = variant & kGreyVariant ? texture.GreySurface() : texture.Surface();
+    return !Inside(c.dest, SDL_Rect{0, 0, Width(), Height()}) ||
+           (linear && !(clipped_ && !Inside(c.dest, clip_)));
+}
+
+void SdlRenderer::UsePrestretched(RecordedFrame::Command& c) {
+    const auto found = uploads_.find(c.stretchOf);
+    if (found == uploads_.end()) return;
+    const Texture* texture = found->second.source.Get();
+    if (!texture) return;
+    const int w = static_cast<int>(c.dest.w), h = static_cast<int>(c.dest.h);
+    const ScaledCopyCache::Key key{c.stretchOf, c.source.x, c.source.y, c.source.w,
+                                   c.source.h,  w,          h,          c.variant};
+    SDL_Surface& pixels = c.variant & kGreyVariant ? texture->GreySurface() : texture->Surface();
+    const bool linear = texture->Filter() == TextureFilter::Linear;
     SDL_Texture* stretched =
-        stretches_.Get(*renderer_, key, texture, pixels, linear, BlendOf(*UploadOf(texture), variant));
+        stretches_.Get(*renderer_, key, *texture, pixels, linear, BlendOf(found->second, c.variant));
     if (!stretched) return;
     c.texture = stretched;
     c.source = {0, 0, w, h};
@@ -330,7 +345,10 @@ void SdlRenderer::DrawQuad(const Texture& texture, const SDL_Rect& source, const
     c.textureWidth = texture.Width();
     c.textureHeight = texture.Height();
     c.opaque = BlendOf(*UploadOf(texture), variant) == SDL_BLENDMODE_NONE;
-    if (shortcuts_ && !c.turned) UsePrestretched(texture, variant, c);
+    if (shortcuts_ && deferred_ && !c.turned && StretchGivesSamePixels(texture, c)) {
+        c.stretchOf = texture.InstanceId();
+        c.variant = variant;
+    }
     Submit(c);
 }
 

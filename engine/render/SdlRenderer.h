@@ -49,6 +49,8 @@ public:
     SDL_Renderer* Native() const { return renderer_.get(); }
     // Uploaded textures held right now (tests: a dead Texture's upload goes away).
     std::size_t CachedTextureCount() const { return uploads_.size(); }
+    // Stretched copies kept for scaled copies (tests: made only for frames that are rasterised).
+    std::size_t KeptStretchCount() const { return stretches_.Count(); }
 
 protected:
     struct RendererDestroyer {
@@ -83,8 +85,12 @@ private:
     Upload* UploadOf(const Texture& texture);
     SDL_Texture* Uploaded(const Texture& texture, int variant);
     static SDL_BlendMode BlendOf(const Upload& upload, int variant);
-    // Points a scaled copy at a kept stretch of its source, where that gives the same pixels.
-    void UsePrestretched(const Texture& texture, int variant, RecordedFrame::Command& c);
+    // Whether a scaled copy may be drawn from a kept stretch of its source: where that gives the
+    // same pixels. Decided as the copy is recorded; the stretch is made only when it is rasterised.
+    bool StretchGivesSamePixels(const Texture& texture, const RecordedFrame::Command& c) const;
+    // Points a recorded copy at the kept stretch it may use (made now if missing); unchanged when
+    // its texture died since or no stretch can be made.
+    void UsePrestretched(RecordedFrame::Command& c);
     bool HidesWholeTarget(const RecordedFrame::Command& next) const;
     // An unturned copy at its source's size, whole pixel for whole pixel on the output.
     bool DrawnAtSourceSize(const RecordedFrame::Command& c) const;

@@ -183,4 +183,40 @@ TEST(SoftwareRendererShortcuts, FramesAreThoseOfDrawingEachCallAtOnce) {
     }
 }
 
+// A headless run reads no frame: its scaled copies must not cost a stretch each (a scrolling
+// picture would need a new one every frame). A frame that is read makes them then, and draws the
+// plain call's pixels even for a texture that died after its copy was recorded.
+TEST(SoftwareRendererShortcuts, StretchesAreMadeOnlyWhenAFrameIsRasterised) {
+    auto texture = MakeTexture(64, true, engine::TextureFilter::Linear);
+    const QuadPlacement acrossTheEdge = At(-20, -15, 90, 70);
+    auto renderer = SoftwareRenderer::Create(kWidth, kHeight);
+    ASSERT_TRUE(renderer);
+    for (int scroll = 0; scroll < 3; ++scroll) {
+        renderer->BeginFrame({0.1f, 0.2f, 0.3f, 1});
+        renderer->DrawQuad(*texture, {scroll, 0, 40, 40}, acrossTheEdge);
+        renderer->EndFrame();
+    }
+    EXPECT_EQ(renderer->KeptStretchCount(), 0u) << "no frame was read";
+    ASSERT_TRUE(renderer->ReadPixels());
+    EXPECT_EQ(renderer->KeptStretchCount(), 1u) << "the frame read, and only it";
+
+    auto plain = SoftwareRenderer::Create(kWidth, kHeight);
+    ASSERT_TRUE(plain);
+    plain->DrawEachCallAtOnce();
+    for (SoftwareRenderer* r : {renderer.get(), plain.get()}) {
+        r->BeginFrame({0.1f, 0.2f, 0.3f, 1});
+        r->DrawQuad(*texture, {5, 5, 50, 50}, acrossTheEdge);
+    }
+    texture.reset();
+    const engine::SurfacePtr fast = renderer->ReadPixels();
+    const engine::SurfacePtr drawnAtOnce = plain->ReadPixels();
+    ASSERT_TRUE(fast && drawnAtOnce);
+    for (int y = 0; y < kHeight; ++y)
+        ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(fast->pixels) + y * fast->pitch,
+                              static_cast<const Uint8*>(drawnAtOnce->pixels) + y * drawnAtOnce->pitch,
+                              static_cast<std::size_t>(kWidth) * 4),
+                  0)
+            << "row " << y;
+}
+
 } // namespace
