@@ -48,10 +48,8 @@ void ForwardEvent(const SDL_Event& event, GameHost& host, engine::SdlInputSource
         running = false;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            input.SetWindowSize(event.window.data1, event.window.data2);
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                   event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+            event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             if (!focused) input.CancelAll();
             engine::Application::SetFocused(focused);
@@ -86,7 +84,7 @@ std::unique_ptr<engine::WindowRenderer> FirstRenderer(SDL_Window& window, bool v
 // of its own: drawn while hidden, shown over the first one, which then goes. Where no
 // accelerated renderer can be made the game stays in the first window, in software.
 SDL_Window* MoveToAcceleratedWindow(SDL_Window* first, engine::WindowRenderer& renderer, GameHost& host,
-                                    engine::SdlInputSource& input, bool vsync) {
+                                    bool vsync) {
     int width = 0, height = 0;
     SDL_GetWindowSize(first, &width, &height);
     SDL_Window* next = OpenWindow(width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
@@ -98,8 +96,6 @@ SDL_Window* MoveToAcceleratedWindow(SDL_Window* first, engine::WindowRenderer& r
     SDL_ShowWindow(next);
     host.Redraw();
     SDL_DestroyWindow(first);
-    SDL_GetWindowSize(next, &width, &height);
-    input.SetWindowSize(width, height);
     return next;
 }
 
@@ -150,9 +146,11 @@ int RunWindow(const Options& options) {
         host.UseRenderer(std::move(renderer));
         engine::Input::SetTouchSupported(!options.mouseInput);
         engine::SdlInputSource input(!options.mouseInput);
-        int windowWidth = 0, windowHeight = 0;
-        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-        input.SetWindowSize(windowWidth, windowHeight);
+        // With a logical size on the renderer SDL hands the window's mouse and finger events over
+        // already in the game's screen pixels, whatever the window's size (a window fitted to a
+        // smaller desktop, or resized): scaling them again from the window's size put every tap
+        // off target.
+        input.SetWindowSize(options.screenWidth, options.screenHeight);
         exitCode = host.BootOrExitCode();
         if (exitCode == 0) {
             bool running = true;
@@ -183,7 +181,7 @@ int RunWindow(const Options& options) {
                 if (!moveTried) {
                     moveTried = true;
                     if (!windowRenderer->Accelerated())
-                        window = MoveToAcceleratedWindow(window, *windowRenderer, host, input, vsync);
+                        window = MoveToAcceleratedWindow(window, *windowRenderer, host, vsync);
                 }
                 if (!soundOpened) {
                     OpenSoundDevice();

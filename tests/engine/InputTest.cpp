@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/WindowRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,35 @@ protected:
         return e;
     }
 };
+
+// The window runner draws at the game's screen size in a window fitted to the desktop. SDL then
+// hands the window's mouse events over already in the renderer's logical pixels; the source, told
+// the screen's size as the events' size, must not scale them a second time (every tap off target).
+TEST_F(SdlInputSourceTest, AWindowDrawnAtTheScreenSizeHandsOverScreenPixels) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("fitted", 0, 0, 360, 640, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(window) << SDL_GetError();
+    {
+        auto renderer = engine::WindowRenderer::CreateSoftware(*window);
+        ASSERT_TRUE(renderer);
+        renderer->SetLogicalSize(720, 1280);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event click = MouseButtonEvent(true, 90, 480); // a quarter across, three quarters down
+        click.button.windowID = SDL_GetWindowID(window);
+        ASSERT_EQ(SDL_PushEvent(&click), 1);
+        SDL_Event arrived{};
+        while (SDL_PollEvent(&arrived) && arrived.type != SDL_MOUSEBUTTONDOWN) {
+        }
+        ASSERT_EQ(arrived.type, SDL_MOUSEBUTTONDOWN);
+        engine::SdlInputSource source;
+        source.SetWindowSize(720, 1280);
+        source.Handle(arrived);
+        EXPECT_EQ(Frame(), Lines{"0:Began@180,320"});
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 TEST_F(SdlInputSourceTest, TheMouseIsFingerZeroByDefaultWithScreenYUp) {
     engine::SdlInputSource source;
