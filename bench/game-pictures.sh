@@ -18,22 +18,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -n "${DISPLAY:-}" ] || tools/install-tools.sh Xvfb:xvfb
-escape="$(cd "$build" && pwd)/app/escape"
-[ -x "$escape" ] || { echo "error: build $escape first (cmake --build $build)" >&2; exit 1; }
-work="$(mktemp -d)"
-xvfb=""
-cleanup() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb ":${PEER_DISPLAY:-97}" -screen 0 800x1400x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=":${PEER_DISPLAY:-97}"
-  sleep 1
-fi
-cc -shared -fPIC -O2 -o "$work/put-times.so" bench/peers/PicturePutTimes.c -ldl
+. bench/peers/window-bench-setup.sh
 
 one_run() { # prints the arrival of each of the first pictures, one a line
   rm -rf "$work/data" "$work/times"

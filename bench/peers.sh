@@ -35,22 +35,7 @@ needs=(godot3:godot3 love:love)
 [ -n "${DISPLAY:-}" ] || needs+=(Xvfb:xvfb)
 [ "$instructions" = 0 ] || needs+=(valgrind:valgrind)
 tools/install-tools.sh "${needs[@]}"
-escape="$(cd "$build" && pwd)/app/escape"
-[ -x "$escape" ] || { echo "error: build $escape first (cmake --build $build)" >&2; exit 1; }
-
-work="$(mktemp -d)"
-xvfb=""
-cleanup() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb ":${PEER_DISPLAY:-97}" -screen 0 800x1400x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=":${PEER_DISPLAY:-97}"
-  sleep 1
-fi
+. bench/peers/window-bench-setup.sh
 
 # Each peer gets its own folder with the sprite beside its program.
 cp -r bench/peers/love bench/peers/godot "$work/"
@@ -58,7 +43,6 @@ cp bench/peers/Sprite.png "$work/love/" && cp bench/peers/Sprite.png "$work/godo
 mkdir -p "$work/escape/Scenes" "$work/escape/Sprites" "$work/data"
 cp bench/peers/escape/*.json "$work/escape/" && cp bench/peers/escape/Sprites/*.json "$work/escape/Sprites/"
 cp bench/peers/Sprite.png "$work/escape/Sprites/"
-cc -shared -fPIC -O2 -o "$work/put-times.so" bench/peers/PicturePutTimes.c -ldl
 
 # command_of PROGRAM FRAMES: sets cmd to the command that shows that many frames.
 command_of() {
