@@ -180,8 +180,11 @@ int RunWindow(const Options& options) {
                 if (lastFrame || !settled) continue;
                 if (!moveTried) {
                     moveTried = true;
-                    if (!windowRenderer->Accelerated())
+                    if (!windowRenderer->Accelerated()) {
                         window = MoveToAcceleratedWindow(window, *windowRenderer, host, vsync);
+                        // A button held in the window that went would never be let go of.
+                        input.CancelAll();
+                    }
                 }
                 if (!soundOpened) {
                     OpenSoundDevice();
