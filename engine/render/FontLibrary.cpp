@@ -59,6 +59,13 @@ bool IsClosingPunctuation(char32_t cp) {
     return kClosing.find(cp) != std::u32string_view::npos;
 }
 
+// ASCII marks that close a phrase: after an ideograph they behave as the full-width ones do (texts
+// mixing scripts use them), while in Latin text they stay with their word as before.
+bool IsAsciiClosingPunctuation(char32_t cp) {
+    static constexpr std::u32string_view kClosing = U",.:;?!)]}";
+    return kClosing.find(cp) != std::u32string_view::npos;
+}
+
 } // namespace
 
 FontLibrary& FontLibrary::Instance() {
@@ -164,8 +171,10 @@ void FontLibrary::BreakLines(std::string_view text, const TextStyle& style, std:
         }
         const std::size_t at = i;
         const char32_t cp = Decode(text, i);
+        // The line may end right before this character only after an ideograph.
+        const bool closesIdeograph = IsAsciiClosingPunctuation(cp) && breakEnd == at && at > lineStart;
         if (IsCjk(cp) && at > lineStart) breakEnd = at, breakNext = at;
-        if (wrapping && !IsSpace(cp) && !IsClosingPunctuation(cp) && at > lineStart &&
+        if (wrapping && !IsSpace(cp) && !IsClosingPunctuation(cp) && !closesIdeograph && at > lineStart &&
             static_cast<float>(RunWidth(text, style, lineStart, i)) > limit) {
             const bool haveBreak = breakEnd != std::string_view::npos && breakEnd > lineStart;
             const std::size_t end = haveBreak ? breakEnd : at;
@@ -177,7 +186,7 @@ void FontLibrary::BreakLines(std::string_view text, const TextStyle& style, std:
         }
         if (IsSpace(cp))
             breakEnd = at, breakNext = i;
-        else if (IsCjk(cp))
+        else if (IsCjk(cp) || closesIdeograph)
             breakEnd = i, breakNext = i;
     }
     finish(lineStart, text.size());
